@@ -1,0 +1,25 @@
+#pragma once
+// Where sound goes. The game always talks to an Audio (below), which records every play
+// and hands audible ones to a backend: SDL_mixer in the window, nothing in headless runs.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sv {
+
+class SoundLibrary;
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // Called once, before any play, with every clip the content describes.
+    virtual void prepare(const SoundLibrary& library) = 0;
+    // Plays a clip once, mixed over whatever is playing.
+    virtual void playOnce(const std::string& clip) = 0;
+    // Starts a clip that repeats until stopped; returns a handle for stopLoop.
+    virtual int startLoop(const std::string& clip) = 0;
+    virtual void stopLoop(int handle) = 0;
+};
+
+}  // namespace sv

@@ -1,14 +1,18 @@
 #pragma once
-// The persistent key-value store of progress flags. One file (SaveFile.json) in a save
-// directory; every record is written through at once and replaces the file atomically.
+// The persistent key-value store of progress flags: one file, SaveFile.json, in a save
+// directory, holding a JSON object of key → boolean. Every change is written through at
+// once and replaces the file atomically, so a crash leaves the old file or the new one.
 //
-// Failures never throw to the game: an unreadable file is moved aside and the store starts
-// empty; a write that fails logs one error line and the flag stays recorded in memory.
+// Failures never throw to the game. A file that cannot be read or parsed is moved aside
+// (SaveFile.json.corrupt-1, -2, …; kept, never overwritten) with one error line, and the
+// store starts empty. A write that fails logs one error line; the flags stay in memory.
 
 #include <filesystem>
-#include <set>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sv {
 
@@ -18,33 +22,44 @@ class SaveStore {
 public:
     static constexpr const char* kFileName = "SaveFile.json";
 
-    // Reads the file if there is one. The directory is created on the first write.
+    // Reads the file if there is one; a missing file means no flags. The directory is
+    // created (with its parents) only by the first write. One store per directory: two
+    // stores on the same file would overwrite each other's flags.
     SaveStore(std::filesystem::path directory, Log& log);
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
 
-    // Stores `true` under the key and writes the file before returning.
+    // Flags. record() stores true and writes the file before returning; recording a flag
+    // that is already stored writes nothing, unless an earlier write failed, in which case
+    // it tries again. has() tests presence only; getBool() gives the stored value, false
+    // when absent. keys() lists every present key, sorted.
     void record(std::string_view key);
     bool has(std::string_view key) const;
-    // The stored boolean, false when the key is absent.
     bool getBool(std::string_view key) const;
-    // Removes the file and every key with it.
+    std::vector<std::string> keys() const;
+
+    // The whole store. deleteAll() removes the file and every key, in memory too; a missing
+    // file is fine. autoSave() writes what is held now; with nothing held and nothing on
+    // disk to replace it does nothing.
     void deleteAll();
-    // The automatic-save request: writes what is held now.
     void autoSave();
 
-    const std::set<std::string, std::less<>>& keys() const { return keys_; }
+    // Where the store lives.
     const std::filesystem::path& directory() const { return directory_; }
     std::filesystem::path filePath() const { return directory_ / kFileName; }
 
 private:
     void load();
-    bool writeFile();
+    void save();
 
     std::filesystem::path directory_;
     Log& log_;
-    std::set<std::string, std::less<>> keys_;
+    std::map<std::string, bool, std::less<>> values_;
+    bool fileCurrent_ = true;  // the file (or its absence) matches values_
 };
 
 // The default save directory: $XDG_DATA_HOME/sunnyvilla, else ~/.local/share/sunnyvilla.
+// A relative or empty XDG_DATA_HOME is ignored, as the XDG rules ask.
 std::filesystem::path defaultSaveDirectory();
 
 }  // namespace sv

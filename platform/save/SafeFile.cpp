@@ -1,0 +1,146 @@
+#include "platform/save/SafeFile.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The failure text for the system call that just set errno.
+std::string failure(std::string_view what, const fs::path& path) {
+    return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+}
+
+bool isMissing(int error) { return error == ENOENT || error == ENOTDIR; }
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    // close() can report a write error late, so a writer checks it.
+    int close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+fs::path directoryOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// Makes a rename or removal in the directory survive a power loss.
+std::string syncDirectory(const fs::path& directory) {
+    const FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd) return failure("opening directory", directory);
+    if (::fsync(fd.get()) != 0) return failure("fsync of", directory);
+    return {};
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+std::string writeAndFlush(const fs::path& temp, std::string_view contents) {
+    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!fd) return failure("creating", temp);
+    if (!writeAll(fd.get(), contents)) return failure("writing", temp);
+    if (::fsync(fd.get()) != 0) return failure("fsync of", temp);
+    if (fd.close() != 0) return failure("closing", temp);
+    return {};
+}
+
+// rename() that fails with EEXIST rather than replace `to`.
+int renameNoReplace(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // The file system lacks the flag; the save directory has one writer, so looking first will do.
+    struct stat existing {};
+    if (::lstat(to.c_str(), &existing) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from.c_str(), to.c_str());
+}
+
+}  // namespace
+
+FileRead readWholeFile(const fs::path& file) {
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd) {
+        if (isMissing(errno)) return {};
+        return {true, {}, failure("opening", file)};
+    }
+    FileRead result{true, {}, {}};
+    std::array<char, 8192> buffer{};
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
+        if (got == 0) return result;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return {true, {}, failure("reading", file)};
+        }
+        result.contents.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+}
+
+std::string replaceFile(const fs::path& file, std::string_view contents) {
+    const fs::path directory = directoryOf(file);
+    std::error_code ec;
+    fs::create_directories(directory, ec);
+    if (ec) return "creating directory " + directory.string() + ": " + ec.message();
+
+    fs::path temp = file;
+    temp += ".tmp";
+    std::string error = writeAndFlush(temp, contents);
+    if (error.empty() && ::rename(temp.c_str(), file.c_str()) != 0)
+        error = failure("renaming " + temp.string() + " to", file);
+    if (!error.empty()) {
+        ::unlink(temp.c_str());
+        return error;
+    }
+    return syncDirectory(directory);
+}
+
+MovedAside moveAside(const fs::path& file, std::string_view tag) {
+    for (int n = 1;; ++n) {
+        fs::path to = file;
+        to += "." + std::string(tag) + "-" + std::to_string(n);
+        // The directory is flushed by the next write; until then losing the move costs nothing.
+        if (renameNoReplace(file, to) == 0) return {to, {}};
+        if (errno != EEXIST) return {to, failure("renaming " + file.string() + " to", to)};
+    }
+}
+
+std::string removeFile(const fs::path& file) {
+    if (::unlink(file.c_str()) != 0) return isMissing(errno) ? std::string() : failure("removing", file);
+    return syncDirectory(directoryOf(file));
+}
+
+}  // namespace sv

@@ -1,0 +1,306 @@
+#include "platform/save/SaveStore.h"
+
+#include "platform/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace sv {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeText(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::string> errorLines(const Log& log) {
+    std::vector<std::string> lines;
+    for (const auto& line : log.lines())
+        if (line.level == LogLevel::Error) lines.push_back(line.text);
+    return lines;
+}
+
+// A fresh temporary directory per test; the store lives two levels below it so that the
+// first write has to create parents.
+class SaveStoreTest : public ::testing::Test {
+protected:
+    SaveStoreTest() {
+        std::string name = (fs::temp_directory_path() / "sv-save-XXXXXX").string();
+        if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        root_ = name;
+    }
+    ~SaveStoreTest() override {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    fs::path dir() const { return root_ / "data" / "sunnyvilla"; }
+    fs::path file() const { return dir() / SaveStore::kFileName; }
+    fs::path aside(int n) const { return dir() / (std::string(SaveStore::kFileName) + ".corrupt-" + std::to_string(n)); }
+
+    fs::path root_;
+    Log log_;
+};
+
+TEST_F(SaveStoreTest, FlagsSurviveARestart) {
+    {
+        SaveStore store(dir(), log_);
+        EXPECT_FALSE(fs::exists(dir()));  // nothing is created until something is written
+        store.record("Gotmaindoor");
+        store.record("Gotnapkin");
+    }
+    const SaveStore reopened(dir(), log_);
+    EXPECT_EQ(reopened.keys(), (std::vector<std::string>{"Gotmaindoor", "Gotnapkin"}));
+    EXPECT_TRUE(reopened.has("Gotnapkin"));
+    EXPECT_TRUE(reopened.getBool("Gotnapkin"));
+    EXPECT_FALSE(reopened.has("Gotice"));
+    EXPECT_FALSE(reopened.getBool("Gotice"));
+    EXPECT_EQ(json::parse(readText(file())), json({{"Gotmaindoor", true}, {"Gotnapkin", true}}));
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(dir()), {}), std::vector<fs::path>{file()});
+    EXPECT_TRUE(errorLines(log_).empty());
+}
+
+TEST_F(SaveStoreTest, RecordingAFlagAgainLeavesTheFileUntouched) {
+    SaveStore store(dir(), log_);
+    store.record("Gotye1");
+    struct stat before {};
+    ASSERT_EQ(::stat(file().c_str(), &before), 0);
+    const std::string content = readText(file());
+
+    store.record("Gotye1");
+    struct stat after {};
+    ASSERT_EQ(::stat(file().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);  // every write renames a new file in
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(readText(file()), content);
+
+    store.record("Gotye2");
+    ASSERT_EQ(::stat(file().c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+}
+
+TEST_F(SaveStoreTest, StoredFalseIsPresentButReadsFalse) {
+    writeText(file(), R"({"Gotmelt": false})");
+    SaveStore store(dir(), log_);
+    EXPECT_TRUE(store.has("Gotmelt"));
+    EXPECT_FALSE(store.getBool("Gotmelt"));
+
+    store.record("Gotmelt");
+    EXPECT_TRUE(store.getBool("Gotmelt"));
+    EXPECT_EQ(json::parse(readText(file())), json({{"Gotmelt", true}}));
+}
+
+TEST_F(SaveStoreTest, DeleteAllRemovesTheFileAndEveryFlag) {
+    SaveStore store(dir(), log_);
+    store.record("Gotlemongamestart");
+    store.record("Gotmaindoor");
+    store.deleteAll();
+    EXPECT_TRUE(store.keys().empty());
+    EXPECT_FALSE(store.has("Gotmaindoor"));
+    EXPECT_FALSE(fs::exists(file()));
+    EXPECT_TRUE(SaveStore(dir(), log_).keys().empty());
+
+    store.deleteAll();  // no file: nothing to do
+    fs::remove_all(dir());
+    store.deleteAll();  // no directory either
+    EXPECT_TRUE(errorLines(log_).empty());
+
+    store.record("Gotlemongamestart");
+    EXPECT_EQ(json::parse(readText(file())), json({{"Gotlemongamestart", true}}));
+}
+
+TEST_F(SaveStoreTest, AutoSaveWritesWhatIsHeld) {
+    SaveStore store(dir(), log_);
+    store.autoSave();
+    EXPECT_FALSE(fs::exists(dir()));
+
+    store.record("Gotlockerkey");
+    fs::remove(file());
+    store.autoSave();
+    EXPECT_EQ(json::parse(readText(file())), json({{"Gotlockerkey", true}}));
+    EXPECT_TRUE(errorLines(log_).empty());
+}
+
+struct CorruptCase {
+    const char* name;
+    const char* content;
+    const char* reason;  // a fragment of the logged reason
+};
+
+class CorruptSaveFile : public SaveStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CorruptSaveFile, IsMovedAsideReportedOnceAndReplacedByAFreshFile) {
+    const std::string content = GetParam().content;
+    writeText(file(), content);
+
+    SaveStore store(dir(), log_);
+    EXPECT_TRUE(store.keys().empty());
+    EXPECT_FALSE(fs::exists(file()));
+    EXPECT_EQ(readText(aside(1)), content);
+    const auto errors = errorLines(log_);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(log_.count(), 1u);
+    EXPECT_NE(errors[0].find(file().string() + " ("), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(aside(1).string()), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(GetParam().reason), std::string::npos) << errors[0];
+
+    store.record("Gotlemongamestart");
+    EXPECT_EQ(json::parse(readText(file())), json({{"Gotlemongamestart", true}}));
+    EXPECT_EQ(readText(aside(1)), content);
+    EXPECT_EQ(log_.count(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveStore, CorruptSaveFile,
+                         ::testing::Values(CorruptCase{"TornJson", R"({"Gotmaindoor": tr)", "parse error"},
+                                           CorruptCase{"Empty", "", "parse error"},
+                                           CorruptCase{"Array", "[true]", "not a JSON object but array"},
+                                           CorruptCase{"NumberValue", R"({"Gotmaindoor": 1})",
+                                                       "\"Gotmaindoor\" is not a boolean"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveStoreTest, ASecondCorruptionKeepsTheFirstMovedAsideFile) {
+    writeText(file(), "first");
+    SaveStore(dir(), log_).record("Gotmelt");
+    writeText(file(), "second");
+    const SaveStore store(dir(), log_);
+    EXPECT_EQ(readText(aside(1)), "first");
+    EXPECT_EQ(readText(aside(2)), "second");
+    EXPECT_EQ(errorLines(log_).size(), 2u);
+}
+
+TEST_F(SaveStoreTest, AFileWhereTheDirectoryShouldBeKeepsFlagsInMemory) {
+    for (const fs::path& blocker : {dir(), dir().parent_path()}) {
+        SCOPED_TRACE(blocker);
+        Log log;
+        fs::remove_all(root_ / "data");
+        writeText(blocker, "in the way");
+
+        SaveStore store(dir(), log);
+        EXPECT_NO_THROW(store.record("Gotcoin1"));
+        EXPECT_NO_THROW(store.record("Gotcoin2"));
+        EXPECT_TRUE(store.has("Gotcoin1"));
+        EXPECT_TRUE(store.has("Gotcoin2"));
+        const auto errors = errorLines(log);
+        ASSERT_EQ(errors.size(), 2u);
+        EXPECT_NE(errors[0].find("could not write " + file().string()), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("Not a directory"), std::string::npos) << errors[0];
+
+        // The file is behind, so recording a held flag again and the automatic save both try.
+        store.record("Gotcoin1");
+        store.autoSave();
+        EXPECT_EQ(errorLines(log).size(), 4u);
+        store.deleteAll();  // there is no file to delete
+        EXPECT_EQ(errorLines(log).size(), 4u);
+
+        store.record("Gotcoin3");
+        fs::remove(blocker);
+        store.record("Gotcoin3");
+        EXPECT_EQ(json::parse(readText(file())), json({{"Gotcoin3", true}}));
+    }
+}
+
+// Records Got<first>, Got<first+1>, … and reports each index on `pipe` once record() has
+// returned; runs until killed.
+[[noreturn]] void recordUntilKilled(const fs::path& dir, int first, int pipe) {
+    Log log;
+    SaveStore store(dir, log);
+    for (int i = first;; ++i) {
+        store.record("Got" + std::to_string(i));
+        if (::write(pipe, &i, sizeof i) != sizeof i) ::_exit(1);
+    }
+}
+
+TEST_F(SaveStoreTest, AKilledWriterLeavesAValidFileWithEveryRecordedFlag) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
+    std::set<int> confirmed;
+    int next = 0;
+
+    for (int round = 0; round < 200; ++round) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            recordUntilKilled(dir(), next, fds[1]);
+        }
+        ::close(fds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        for (int index = 0; ::read(fds[0], &index, sizeof index) == sizeof index;) {
+            confirmed.insert(index);
+            next = std::max(next, index + 1);
+        }
+        ::close(fds[0]);
+
+        Log log;
+        const SaveStore reopened(dir(), log);
+        ASSERT_EQ(log.count(), 0u) << "round " << round << ": " << log.lines().front().text;
+        for (const int index : confirmed)
+            ASSERT_TRUE(reopened.has("Got" + std::to_string(index))) << "round " << round << ", flag " << index;
+    }
+    EXPECT_GT(confirmed.size(), 0u);
+}
+
+// Sets or clears environment variables for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+    ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DefaultSaveDirectory, PrefersAnAbsoluteXdgDataHome) {
+    struct Case {
+        const char* dataHome;
+        const char* expected;
+    };
+    const ScopedEnv home("HOME", "/home/player");
+    for (const Case& c : {Case{"/xdg/data", "/xdg/data/sunnyvilla"},
+                          Case{nullptr, "/home/player/.local/share/sunnyvilla"},
+                          Case{"", "/home/player/.local/share/sunnyvilla"},
+                          Case{"relative/data", "/home/player/.local/share/sunnyvilla"}}) {
+        const ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
+        EXPECT_EQ(defaultSaveDirectory(), fs::path(c.expected)) << (c.dataHome ? c.dataHome : "(unset)");
+    }
+}
+
+}  // namespace
+}  // namespace sv

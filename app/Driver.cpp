@@ -1,0 +1,305 @@
+#include "app/Driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Screenshot.h"
+#include "platform/core/Scene.h"
+
+namespace sv {
+
+namespace {
+
+std::vector<std::string_view> words(std::string_view line) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i > start) out.push_back(line.substr(start, i - start));
+    }
+    return out;
+}
+
+// The rest of the line after the first `n` words, trimmed (texts with spaces).
+std::string_view restAfter(std::string_view line, std::size_t n) {
+    std::size_t i = 0;
+    for (std::size_t w = 0; w < n; ++w) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    }
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    std::size_t end = line.size();
+    while (end > i && std::isspace(static_cast<unsigned char>(line[end - 1]))) --end;
+    return line.substr(i, end - i);
+}
+
+double number(std::string_view text, const char* what) {
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+        throw DriverError(std::string(what) + " must be a number, not '" + std::string(text) + "'");
+    return v;
+}
+
+bool handlerMatches(const std::string& bound, std::string_view wanted) {
+    if (bound == wanted) return true;
+    const auto colon = bound.find(':');
+    const std::string_view call = colon == std::string::npos ? std::string_view(bound) : std::string_view(bound).substr(colon + 1);
+    if (call == wanted) return true;
+    const auto dot = call.find('.');
+    return dot != std::string_view::npos && call.substr(dot + 1) == wanted;
+}
+
+bool isWithin(const SceneObject* inner, const SceneObject* outer) {
+    for (const SceneObject* o = inner; o; o = o->parent())
+        if (o == outer) return true;
+    return false;
+}
+
+nlohmann::json rectJson(const ScreenRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+}  // namespace
+
+Driver::Driver(Options options) : options_(std::move(options)) {
+    options_.headless = true;
+    game_ = std::make_unique<Game>(options_, FrontEnd::Headless);
+    step();
+}
+
+Driver::~Driver() = default;
+
+void Driver::step() {
+    game_->frame(static_cast<double>(frameIndex_) / kFrameRate);
+    ++frameIndex_;
+}
+
+void Driver::beginCommand() { commandAudioStart_ = game_->audio().record().size(); }
+
+SceneObject& Driver::object(std::string_view name) const {
+    const Runtime& runtime = game_->runtime();
+    auto lookIn = [&](const Scene& scene) -> SceneObject* {
+        if (SceneObject* o = scene.find(name)) return o;
+        if (name.find('/') == std::string_view::npos && scene.findAll(name).size() > 1)
+            throw DriverError("the name '" + std::string(name) + "' is not unique; use a path");
+        return nullptr;
+    };
+    if (runtime.scene())
+        if (SceneObject* o = lookIn(*runtime.scene())) return *o;
+    for (const Scene* overlay : runtime.overlays())
+        if (SceneObject* o = lookIn(*overlay)) return *o;
+    throw DriverError("no object '" + std::string(name) + "'");
+}
+
+void Driver::tapPoint(Vec2 point) {
+    game_->runtime().queueTap(point);
+    step();
+}
+
+std::vector<TappableControl> Driver::tappable() const {
+    std::vector<TappableControl> out;
+    const Runtime& runtime = game_->runtime();
+    auto collect = [&](SceneObject& root) {
+        forEachInTree(root, [&](SceneObject& o) {
+            if (!o.parent() || !o.activeInHierarchy()) return;
+            for (const auto& c : o.components()) {
+                if (!c->handlesTap() || !c->interactable()) continue;
+                const ScreenRect rect = o.screenRect();
+                if (runtime.hitTest(rect.centre()).control != c.get()) continue;
+                TappableControl t{o.name(), o.path(), {}, rect, c.get()};
+                for (const auto& e : c->tapEvents())
+                    for (auto& n : e.event->names()) t.handlers.push_back(std::move(n));
+                out.push_back(std::move(t));
+            }
+        });
+    };
+    if (runtime.scene()) collect(runtime.scene()->root());
+    for (Scene* overlay : runtime.overlays()) collect(overlay->root());
+    return out;
+}
+
+void Driver::press(std::string_view handler) {
+    beginCommand();
+    const auto controls = tappable();
+    // The topmost control wins where several call the handler (the last one drawn).
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        for (const auto& e : it->control->tapEvents()) {
+            const auto names = e.event->names();
+            if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return handlerMatches(n, handler); })) continue;
+            const Vec2 centre = it->rect.centre();
+            tapPoint(centre);
+            for (int i = 1; i < e.taps; ++i) {
+                frames(static_cast<int>(std::lround(0.1 * kFrameRate)) - 1);
+                tapPoint(centre);
+            }
+            return;
+        }
+    }
+    throw DriverError("no control that is tappable now calls " + std::string(handler));
+}
+
+void Driver::tap(std::string_view name) {
+    beginCommand();
+    SceneObject& target = object(name);
+    if (!target.activeInHierarchy()) throw DriverError("'" + target.path() + "' is not visible");
+    const Vec2 centre = target.screenRect().centre();
+    const Hit hit = game_->runtime().hitTest(centre);
+    const bool reaches = hit.blocker && (isWithin(hit.blocker, &target) ||
+                                         (hit.control && isWithin(&target, &hit.control->object())));
+    if (!reaches) {
+        const std::string other = hit.blocker ? "'" + hit.blocker->path() + "'" : "nothing";
+        throw DriverError("a tap on '" + target.path() + "' reaches " + other);
+    }
+    tapPoint(centre);
+}
+
+void Driver::click(float x, float y) {
+    beginCommand();
+    if (x < 0 || y < 0 || x >= kCanvasWidth || y >= kCanvasHeight) throw DriverError("the point is outside the 1080 x 1920 canvas");
+    tapPoint({x, y});
+}
+
+void Driver::wait(double seconds) {
+    if (seconds < 0) throw DriverError("cannot wait a negative time");
+    frames(static_cast<int>(std::lround(seconds * kFrameRate)));
+}
+
+void Driver::frames(int count) {
+    if (count < 0) throw DriverError("cannot run a negative number of frames");
+    for (int i = 0; i < count; ++i) step();
+}
+
+bool Driver::visible(std::string_view name) const { return object(name).activeInHierarchy(); }
+bool Driver::flag(std::string_view key) const { return game_->save().has(key); }
+std::string Driver::sceneName() const {
+    const Scene* scene = game_->runtime().scene();
+    return scene ? scene->name() : "";
+}
+bool Driver::logged(std::string_view text) const { return game_->log().contains(text); }
+
+bool Driver::played(std::string_view clip) const {
+    return game_->audio().playedSince(commandAudioStart_, std::string(clip));
+}
+
+std::string Driver::stateJson() const {
+    nlohmann::json views = nlohmann::json::array(), items = nlohmann::json::array();
+    if (Scene* scene = game_->runtime().scene()) {
+        forEachInTree(scene->root(), [&](SceneObject& o) {
+            if (!o.parent() || !o.activeInHierarchy()) return;
+            if (o.name().starts_with("Room")) views.push_back(o.name());
+            if (o.name().find("_item") != std::string::npos) items.push_back(o.name());
+        });
+    }
+    nlohmann::json state = {{"scene", sceneName()}, {"views", views}, {"items", items},
+                            {"flags", game_->save().keys()}, {"time", time()}};
+    return state.dump();
+}
+
+void Driver::restart() {
+    game_.reset();
+    frameIndex_ = 0;
+    game_ = std::make_unique<Game>(options_, FrontEnd::Headless);
+    commandAudioStart_ = 0;
+    step();
+}
+
+void Driver::background() { game_->device().reportAppState(AppState::Background); }
+void Driver::foreground() { game_->device().reportAppState(AppState::Foreground); }
+
+void Driver::network(bool on) {
+    game_->device().setReachability(on ? Reachability::ReachableViaLocalAreaNetwork : Reachability::NotReachable);
+}
+
+void Driver::screenshot(const std::string& file) { saveScreenshot(*game_, file); }
+
+std::string Driver::execute(std::string_view line) {
+    const auto w = words(line);
+    if (w.empty() || w[0].starts_with("#")) return "";
+    const std::string_view command = w[0];
+    auto need = [&](std::size_t n, const char* usage) {
+        if (w.size() != n + 1) throw DriverError(std::string("usage: ") + usage);
+    };
+    auto check = [](bool ok, const std::string& reason) {
+        if (!ok) throw DriverError(reason);
+        return std::string("ok");
+    };
+    try {
+        if (command == "press") return need(1, "press HANDLER"), press(w[1]), "ok";
+        if (command == "tap") return need(1, "tap NAME"), tap(w[1]), "ok";
+        if (command == "click") {
+            need(2, "click X Y");
+            click(static_cast<float>(number(w[1], "X")), static_cast<float>(number(w[2], "Y")));
+            return "ok";
+        }
+        if (command == "wait") return need(1, "wait SECONDS"), beginCommand(), wait(number(w[1], "SECONDS")), "ok";
+        if (command == "frames") {
+            need(1, "frames N");
+            const double n = number(w[1], "N");
+            if (n != std::floor(n)) throw DriverError("N must be a whole number");
+            beginCommand();
+            frames(static_cast<int>(n));
+            return "ok";
+        }
+        if (command == "expect") {
+            if (w.size() < 3) throw DriverError("usage: expect visible|hidden|flag|noflag|scene|log|played …");
+            const std::string_view what = w[1];
+            const std::string arg(restAfter(line, 2));
+            if (what == "visible") return check(visible(arg), "'" + arg + "' is hidden");
+            if (what == "hidden") return check(!visible(arg), "'" + arg + "' is visible");
+            if (what == "flag") return check(flag(arg), "flag \"" + arg + "\" is absent");
+            if (what == "noflag") return check(!flag(arg), "flag \"" + arg + "\" is present");
+            if (what == "scene") return check(sceneName() == arg, "the scene is \"" + sceneName() + "\"");
+            if (what == "log") return check(logged(arg), "no log line contains \"" + arg + "\"");
+            if (what == "played") return check(played(arg), "\"" + arg + "\" did not play during the previous command");
+            throw DriverError("unknown expectation '" + std::string(what) + "'");
+        }
+        if (command == "tappable") {
+            need(0, "tappable");
+            nlohmann::json list = nlohmann::json::array();
+            for (const auto& t : tappable())
+                list.push_back({{"name", t.name}, {"path", t.path}, {"handlers", t.handlers}, {"rect", rectJson(t.rect)}});
+            return "ok " + list.dump();
+        }
+        if (command == "state") return need(0, "state"), "ok " + stateJson();
+        if (command == "restart") return need(0, "restart"), restart(), "ok";
+        if (command == "background") return need(0, "background"), beginCommand(), background(), "ok";
+        if (command == "foreground") return need(0, "foreground"), beginCommand(), foreground(), "ok";
+        if (command == "network") {
+            need(1, "network on|off");
+            if (w[1] != "on" && w[1] != "off") throw DriverError("usage: network on|off");
+            network(w[1] == "on");
+            return "ok";
+        }
+        if (command == "screenshot") {
+            const std::string file(restAfter(line, 1));
+            if (file.empty()) throw DriverError("usage: screenshot FILE");
+            screenshot(file);
+            return "ok";
+        }
+        if (command == "quit") return need(0, "quit"), quit_ = true, "ok";
+        throw DriverError("unknown command '" + std::string(command) + "'");
+    } catch (const DriverError& e) {
+        return std::string("error: ") + e.what();
+    } catch (const std::exception& e) {
+        return std::string("error: ") + e.what();
+    }
+}
+
+int runDriverScript(Driver& driver, std::istream& in, std::ostream& out, bool stopOnError) {
+    std::string line;
+    while (!driver.quitRequested() && std::getline(in, line)) {
+        const std::string answer = driver.execute(line);
+        if (answer.empty()) continue;
+        out << answer << '\n' << std::flush;
+        if (stopOnError && answer.starts_with("error:")) return 1;
+    }
+    return 0;
+}
+
+}  // namespace sv

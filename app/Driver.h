@@ -1,0 +1,88 @@
+#pragma once
+// The headless driver: plays the game without window or sound at exactly 60 frames per
+// second of game time, by commands a player's session is made of. `sunnyvilla --headless`
+// reads them line by line; play tests call the same commands as functions.
+//
+// Every command answers one line: "ok", "ok " + one line of JSON, or "error: reason".
+// The typed functions throw DriverError instead of answering an error.
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Game.h"
+#include "app/Options.h"
+
+namespace sv {
+
+class DriverError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A control a tap can reach now.
+struct TappableControl {
+    std::string name;
+    std::string path;
+    std::vector<std::string> handlers;
+    ScreenRect rect;
+    Component* control;
+};
+
+class Driver {
+public:
+    static constexpr double kFrameRate = 60.0;
+
+    // Starts the game and runs its first frame.
+    explicit Driver(Options options);
+    ~Driver();
+
+    // One command line; blank lines and # comments answer an empty string.
+    std::string execute(std::string_view line);
+    bool quitRequested() const { return quit_; }
+
+    // The commands, for play tests.
+    void press(std::string_view handler);
+    void tap(std::string_view name);
+    void click(float x, float y);
+    void wait(double seconds);
+    void frames(int count);
+    bool visible(std::string_view name) const;
+    bool flag(std::string_view key) const;
+    std::string sceneName() const;
+    bool logged(std::string_view text) const;
+    // An audible one-shot play of the clip during the previous command.
+    bool played(std::string_view clip) const;
+    std::vector<TappableControl> tappable() const;
+    std::string stateJson() const;
+    void restart();
+    void background();
+    void foreground();
+    void network(bool on);
+    void screenshot(const std::string& file);
+
+    Game& game() { return *game_; }
+    double time() const { return game_->runtime().time(); }
+    // The object by unique name or path; throws DriverError.
+    SceneObject& object(std::string_view name) const;
+
+private:
+    void step();
+    void tapPoint(Vec2 point);
+    void beginCommand();
+
+    Options options_;
+    std::unique_ptr<Game> game_;
+    std::uint64_t frameIndex_ = 0;
+    std::size_t commandAudioStart_ = 0;
+    bool quit_ = false;
+};
+
+// Runs driver commands from a stream of lines; returns the exit status (0, or 1 after the
+// first error when `stopOnError`).
+int runDriverScript(Driver& driver, std::istream& in, std::ostream& out, bool stopOnError);
+
+}  // namespace sv

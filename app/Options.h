@@ -1,0 +1,37 @@
+#pragma once
+// Command-line options, shared by the window and the headless driver.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sv {
+
+enum class AdFill { Fill, NoFill, Off };
+enum class ConsentRegion { Eea, Other };
+// Error paths of the consent service that tests can choose.
+enum class ConsentFailure { None, Update, LoadForm, ShowForm };
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::optional<std::filesystem::path> script;
+    std::filesystem::path saveDir;  // empty: the default save directory
+    std::string language;           // empty: from the locale environment
+    std::string scene = "TitleScene";
+    std::filesystem::path contentDir;  // empty: the content folder of the build
+    AdFill ads = AdFill::Fill;
+    ConsentRegion consentRegion = ConsentRegion::Other;
+    ConsentFailure consentFailure = ConsentFailure::None;
+    bool offline = false;
+    std::optional<std::uint64_t> exitAfterFrames;
+    std::optional<std::filesystem::path> logFile;
+};
+
+// Throws std::invalid_argument with a one-line reason for an unknown or malformed option.
+Options parseOptions(const std::vector<std::string>& args);
+const char* usageText();
+
+}  // namespace sv

@@ -1,0 +1,5 @@
+#pragma once
+// PLACEHOLDER until the ad network lands: the offline ad network service.
+namespace sv {
+class AdNetwork {};
+}  // namespace sv

@@ -1,0 +1,5 @@
+#pragma once
+// PLACEHOLDER until the consent service lands.
+namespace sv {
+class ConsentService {};
+}  // namespace sv

@@ -1,0 +1,78 @@
+#include "platform/anim/ClipAnimation.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Image.h"
+
+namespace sv {
+
+namespace {
+
+// The last key at or before `at`, and the one after it (or the same at the end).
+std::pair<const ClipKey*, const ClipKey*> bracket(const std::vector<ClipKey>& keys, double at) {
+    auto next = std::upper_bound(keys.begin(), keys.end(), at, [](double t, const ClipKey& k) { return t < k.time; });
+    if (next == keys.begin()) return {&*next, &*next};
+    const ClipKey* before = &*(next - 1);
+    return {before, next == keys.end() ? before : &*next};
+}
+
+float mix(float a, float b, float t) { return a + (b - a) * t; }
+
+void applyTrack(const ClipTrack& track, SceneObject& target, double at) {
+    if (track.keys.empty()) return;
+    const auto [a, b] = bracket(track.keys, at);
+    const float t = (b == a || b->time == a->time) ? 0.0f : static_cast<float>((at - a->time) / (b->time - a->time));
+    switch (track.property) {
+        case ClipTrack::Property::Active:
+            target.setActive(a->active);
+            break;
+        case ClipTrack::Property::Sprite:
+            if (auto* image = target.get<Image>()) image->sprite.assign(a->sprite);
+            break;
+        case ClipTrack::Property::Position:
+            target.setLocalPosition({mix(a->position.x, b->position.x, t), mix(a->position.y, b->position.y, t)});
+            break;
+        case ClipTrack::Property::Color:
+            if (auto* image = target.get<Image>())
+                image->color = Color{mix(a->color.r, b->color.r, t), mix(a->color.g, b->color.g, t),
+                                     mix(a->color.b, b->color.b, t), mix(a->color.a, b->color.a, t)};
+            break;
+    }
+}
+
+}  // namespace
+
+void applyClip(const Clip& clip, SceneObject& root, double at) {
+    for (const auto& track : clip.tracks) {
+        SceneObject* target = track.target.empty() ? &root : root.find(track.target);
+        if (target) applyTrack(track, *target, at);
+    }
+}
+
+bool ClipAnimation::play(std::string_view name) {
+    const auto& known = clips.items();
+    const auto it = std::find_if(known.begin(), known.end(), [&](const Clip* c) { return c->name == name; });
+    if (it == known.end()) {
+        log().error("'" + object().path() + "' has no clip \"" + std::string(name) + "\"");
+        return false;
+    }
+    const Clip& clip = **it;
+    const unsigned generation = ++generation_;
+    const double startedAt = runtime().time();
+    playing_ = true;
+    scene().addAnimation([this, &clip, generation, startedAt](double now) {
+        if (generation != generation_) return false;  // restarted: the newer run drives it
+        const double at = now - startedAt;
+        applyClip(clip, object(), std::min(at, clip.length));
+        if (at < clip.length) return true;
+        playing_ = false;
+        return false;
+    });
+    return true;
+}
+
+}  // namespace sv

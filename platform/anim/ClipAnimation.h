@@ -1,0 +1,31 @@
+#pragma once
+// Plays named clips on its object: play("palmcircle") runs the clip once from its start;
+// playing again restarts it. Clips advance once per frame, after the timed sequences; the
+// first keys take effect in the frame of the play.
+
+#include <string_view>
+
+#include "platform/anim/Clip.h"
+#include "platform/core/Component.h"
+#include "platform/core/Field.h"
+
+namespace sv {
+
+class ClipAnimation : public Component {
+public:
+    // The clips this object can play, by clip-library name.
+    SV_FIELD(ClipList, clips);
+
+    // Returns false (and logs) when the clip is not one of this object's.
+    bool play(std::string_view clip);
+    bool isPlaying() const { return playing_; }
+
+private:
+    unsigned generation_ = 0;
+    bool playing_ = false;
+};
+
+// Applies a clip to an object at a time into the clip (what a frame of playback does).
+void applyClip(const Clip& clip, SceneObject& root, double at);
+
+}  // namespace sv

@@ -1,0 +1,79 @@
+#include "platform/content/JsonFile.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/content/ContentError.h"
+
+namespace sv {
+
+namespace {
+
+std::string lineAndColumn(const std::string& text, std::size_t byte) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return std::to_string(line) + ":" + std::to_string(column);
+}
+
+}  // namespace
+
+Json readJsonFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ContentError(path.string(), "", "cannot be read");
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
+    try {
+        return Json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        std::string reason = e.what();
+        // nlohmann's text starts with "[json.exception.parse_error.101] parse error at line …: "
+        if (const auto colon = reason.find(": ", reason.find("parse error")); colon != std::string::npos)
+            reason = reason.substr(colon + 2);
+        throw ContentError(path.string(), lineAndColumn(text, e.byte), "malformed JSON: " + reason);
+    }
+}
+
+std::string displayName(const std::filesystem::path& path, const std::filesystem::path& root) {
+    std::error_code ec;
+    const auto relative = std::filesystem::relative(path, root, ec);
+    if (ec || relative.empty() || relative.native().starts_with("..")) return path.string();
+    return relative.string();
+}
+
+const Json& requireObject(const Json& value, const std::string& file, const std::string& pointer) {
+    if (!value.is_object()) throw ContentError(file, pointer.empty() ? "/" : pointer, "expected an object");
+    return value;
+}
+
+const Json& requireArray(const Json& value, const std::string& file, const std::string& pointer) {
+    if (!value.is_array()) throw ContentError(file, pointer.empty() ? "/" : pointer, "expected an array");
+    return value;
+}
+
+const Json& memberOrNull(const Json& object, const char* key) {
+    static const Json kNull;
+    const auto it = object.find(key);
+    return it == object.end() ? kNull : *it;
+}
+
+std::string pointerJoin(const std::string& pointer, const std::string& key) {
+    std::string escaped;
+    for (char c : key) {
+        if (c == '~') escaped += "~0";
+        else if (c == '/') escaped += "~1";
+        else escaped += c;
+    }
+    return pointer + "/" + escaped;
+}
+
+std::string pointerJoin(const std::string& pointer, std::size_t index) { return pointer + "/" + std::to_string(index); }
+
+}  // namespace sv

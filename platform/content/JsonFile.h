@@ -1,0 +1,29 @@
+#pragma once
+// Reading content JSON: a syntax error becomes a ContentError with line and column.
+// Content keeps the authored order of keys (components of an object are created in it).
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace sv {
+
+using Json = nlohmann::ordered_json;
+
+Json readJsonFile(const std::filesystem::path& path);
+// The file name as messages show it: relative to the content root where possible.
+std::string displayName(const std::filesystem::path& path, const std::filesystem::path& root);
+
+// Shape checks that throw ContentError at a JSON pointer.
+const Json& requireObject(const Json& value, const std::string& file, const std::string& pointer);
+const Json& requireArray(const Json& value, const std::string& file, const std::string& pointer);
+
+// The member of an object, or a null value when it is absent (never a temporary).
+const Json& memberOrNull(const Json& object, const char* key);
+
+// "/a/b" + "c" -> "/a/b/c", with JSON-pointer escaping of the key.
+std::string pointerJoin(const std::string& pointer, const std::string& key);
+std::string pointerJoin(const std::string& pointer, std::size_t index);
+
+}  // namespace sv

@@ -1,0 +1,276 @@
+#include "platform/content/SceneBuilder.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/content/ClassRegistry.h"
+#include "platform/content/ContentError.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/core/Field.h"
+#include "platform/core/Scene.h"
+
+namespace sv {
+
+namespace {
+
+const char* const kObjectKeys[] = {"name", "tag", "active", "pos", "size", "children", "$src"};
+
+bool isObjectKey(const std::string& key) {
+    for (const char* k : kObjectKeys)
+        if (key == k) return true;
+    return false;
+}
+
+FieldValue toFieldValue(const Json& j) {
+    FieldValue v;
+    if (j.is_boolean()) {
+        v.kind = FieldValue::Kind::Bool;
+        v.boolean = j.get<bool>();
+    } else if (j.is_number()) {
+        v.kind = FieldValue::Kind::Number;
+        v.number = j.get<double>();
+    } else if (j.is_string()) {
+        v.kind = FieldValue::Kind::String;
+        v.string = j.get<std::string>();
+    } else if (j.is_array()) {
+        v.kind = FieldValue::Kind::Array;
+        for (const auto& item : j) v.items.push_back(toFieldValue(item));
+    } else if (j.is_object()) {
+        v.kind = FieldValue::Kind::Object;
+        for (const auto& [key, item] : j.items()) v.members.emplace_back(key, toFieldValue(item));
+    }
+    return v;
+}
+
+// Where a message points: "file:pointer" split back into its two parts.
+struct Source {
+    std::string file;
+    std::string pointer;
+};
+
+Source sourceOf(const Json& object) {
+    const std::string src = object.value("$src", std::string());
+    const auto colon = src.rfind(':');
+    if (colon == std::string::npos) return {src, ""};
+    return {src.substr(0, colon), src.substr(colon + 1)};
+}
+
+struct ComponentRecord {
+    Component* component;
+    const ClassInfo* info;
+    const Json* fields;
+    SceneObject* object;
+    Source source;
+    std::string pointer;  // of the component's value
+};
+
+struct HandlerBinding {
+    Event* event;
+    std::string call;
+    std::size_t record;  // index of the component whose field asked
+    std::string field;
+};
+
+class Builder final : public BindContext {
+public:
+    Builder(const std::string& name, const ContentLibrary& content, Runtime& runtime)
+        : content_(content), scene_(std::make_unique<Scene>(name, runtime)) {}
+
+    std::unique_ptr<Scene> run(const Json& objects) {
+        for (std::size_t i = 0; i < objects.size(); ++i) createObject(objects[i], scene_->root());
+        for (const auto& [object, json] : created_) createComponents(*object, *json);
+        for (std::size_t i = 0; i < records_.size(); ++i) bindFields(i);
+        for (const auto& binding : handlers_) bindHandlerNow(binding);
+        for (const auto& record : records_) callOnBound(record);
+        return std::move(scene_);
+    }
+
+    // BindContext
+    SceneObject& object(std::string_view nameOrPath) override {
+        if (nameOrPath.find('/') != std::string_view::npos) {
+            if (SceneObject* o = scene_->root().find(nameOrPath)) return *o;
+            throw BindError("no object at the path '" + std::string(nameOrPath) + "'");
+        }
+        SceneObject* o = objectIfAny(nameOrPath);
+        if (!o) throw BindError("no object named '" + std::string(nameOrPath) + "'");
+        return *o;
+    }
+    SceneObject* objectIfAny(std::string_view name) override {
+        const auto& all = scene_->findAll(name);
+        if (all.size() > 1)
+            throw BindError("the name '" + std::string(name) + "' is not unique (" + std::to_string(all.size()) +
+                            " objects); use a path");
+        return all.empty() ? nullptr : all.front();
+    }
+    Sprite sprite(std::string_view name) override {
+        const Picture* p = content_.pictures().find(name);
+        if (!p) throw BindError("unknown sprite '" + std::string(name) + "'");
+        return p;
+    }
+    const Clip& clip(std::string_view name) override {
+        const Clip* c = content_.clips().find(name);
+        if (!c) throw BindError("unknown clip '" + std::string(name) + "'");
+        return *c;
+    }
+    void requireSound(std::string_view clip) override {
+        if (!content_.sounds().contains(clip)) throw BindError("unknown sound clip '" + std::string(clip) + "'");
+    }
+    void bindHandler(Event& event, std::string_view call) override {
+        handlers_.push_back({&event, std::string(call), current_, currentField_});
+    }
+
+private:
+    [[noreturn]] void fail(const Source& source, const std::string& pointer, const std::string& what) const {
+        throw ContentError(source.file, pointer.empty() ? source.pointer : pointer, what);
+    }
+
+    std::string describe(const ComponentRecord& r, const std::string& field) const {
+        std::string out = "object '" + r.object->path() + "': class '" + r.info->name + "'";
+        if (!field.empty()) out += ": field '" + field + "'";
+        return out;
+    }
+
+    void createObject(const Json& json, SceneObject& parent) {
+        const Source src = sourceOf(json);
+        if (!json.contains("name") || !json["name"].is_string() || json["name"].get<std::string>().empty())
+            fail(src, "", "an object needs a \"name\"");
+        const std::string name = json["name"].get<std::string>();
+        if (name.find('/') != std::string::npos) fail(src, "", "object '" + name + "': a name may not contain '/'");
+        SceneObject& object = parent.addChild(name);
+        try {
+            if (json.contains("tag")) object.setTag(json["tag"].get<std::string>());
+            if (json.contains("active")) object.setActive(json["active"].get<bool>());
+            object.setLocalPosition(readVec2(json, "pos", {0, 0}));
+            object.setSize(readVec2(json, "size", parent.parent() ? parent.size() : Vec2{kCanvasWidth, kCanvasHeight}));
+        } catch (const nlohmann::json::exception&) {
+            fail(src, "", "object '" + object.path() + "': tag is a string, active a boolean, pos and size [x, y]");
+        }
+        created_.emplace_back(&object, &json);
+        if (json.contains("children")) {
+            const Json& children = json["children"];
+            for (std::size_t i = 0; i < children.size(); ++i) createObject(children[i], object);
+        }
+    }
+
+    static Vec2 readVec2(const Json& json, const char* key, Vec2 fallback) {
+        if (!json.contains(key)) return fallback;
+        const Json& v = json[key];
+        if (!v.is_array() || v.size() != 2) throw nlohmann::json::type_error::create(302, "not [x, y]", nullptr);
+        return {v[0].get<float>(), v[1].get<float>()};
+    }
+
+    void createComponents(SceneObject& object, const Json& json) {
+        const Source src = sourceOf(json);
+        for (const auto& [key, value] : json.items()) {
+            if (isObjectKey(key)) continue;
+            const std::string at = pointerJoin(src.pointer, key);
+            const ClassInfo* info = content_.registry().find(key);
+            if (!info) fail(src, at, "object '" + object.path() + "': unknown component or class '" + key + "'");
+            if (value.is_array()) {
+                for (std::size_t i = 0; i < value.size(); ++i) addComponent(object, *info, value[i], src, pointerJoin(at, i));
+            } else {
+                addComponent(object, *info, value, src, at);
+            }
+        }
+    }
+
+    void addComponent(SceneObject& object, const ClassInfo& info, const Json& fields, const Source& src, const std::string& at) {
+        if (!fields.is_object()) fail(src, at, "object '" + object.path() + "': class '" + info.name + "': expected an object of fields");
+        auto component = info.create();
+        component->setTypeName(info.name);
+        Component* raw = component.get();
+        object.attach(std::move(component));
+        records_.push_back({raw, &info, &fields, &object, src, at});
+        instances_[info.name].push_back(raw);
+    }
+
+    void bindFields(std::size_t index) {
+        const ComponentRecord& r = records_[index];
+        current_ = index;
+        const auto& fields = r.component->fields();
+        for (const auto& [key, value] : r.fields->items()) {
+            const auto it = std::find_if(fields.begin(), fields.end(), [&](FieldBase* f) { return key == f->name(); });
+            if (it == fields.end()) fail(r.source, pointerJoin(r.pointer, key), describe(r, "") + ": no field '" + key + "'");
+            currentField_ = key;
+            try {
+                (*it)->bind(toFieldValue(value), *this);
+            } catch (const BindError& e) {
+                fail(r.source, pointerJoin(r.pointer, key), describe(r, key) + ": " + e.what());
+            }
+        }
+        for (FieldBase* field : fields) {
+            if (r.fields->contains(field->name())) continue;
+            try {
+                field->bindDefault(*this);
+            } catch (const BindError& e) {
+                fail(r.source, r.pointer, describe(r, field->name()) + ": " + e.what());
+            }
+        }
+    }
+
+    void bindHandlerNow(const HandlerBinding& b) {
+        const ComponentRecord& r = records_[b.record];
+        auto failHere = [&](const std::string& why) {
+            fail(r.source, pointerJoin(r.pointer, b.field), describe(r, b.field) + ": \"" + b.call + "\": " + why);
+        };
+        std::string call = b.call;
+        std::string target;
+        if (const auto colon = call.find(':'); colon != std::string::npos) {
+            target = call.substr(0, colon);
+            call = call.substr(colon + 1);
+        }
+        const auto dot = call.find('.');
+        if (dot == std::string::npos) failHere("a handler is written Class.Handler");
+        const std::string className = call.substr(0, dot), handlerName = call.substr(dot + 1);
+        const ClassInfo* info = content_.registry().find(className);
+        if (!info) failHere("no class '" + className + "'");
+        const Handler* handler = info->findHandler(handlerName);
+        if (!handler) failHere("class '" + info->name + "' has no handler '" + handlerName + "'");
+
+        Component* instance = nullptr;
+        const auto& all = instances_[info->name];
+        if (!target.empty()) {
+            SceneObject* o = nullptr;
+            try {
+                o = &object(target);
+            } catch (const BindError& e) {
+                failHere(e.what());
+            }
+            for (Component* c : all)
+                if (&c->object() == o) instance = c;
+            if (!instance) failHere("object '" + target + "' has no " + info->name);
+        } else {
+            if (all.empty()) failHere("no object of the scene has a " + info->name);
+            if (all.size() > 1) failHere("several objects have a " + info->name + "; write object:" + call);
+            instance = all.front();
+        }
+        const std::string label = target.empty() ? call : b.call;
+        b.event->addPersistent(label, [instance, handler] { (*handler)(*instance); });
+    }
+
+    void callOnBound(const ComponentRecord& r) {
+        try {
+            r.component->onBound();
+        } catch (const BindError& e) {
+            fail(r.source, r.pointer, describe(r, "") + ": " + e.what());
+        }
+    }
+
+    const ContentLibrary& content_;
+    std::unique_ptr<Scene> scene_;
+    std::vector<std::pair<SceneObject*, const Json*>> created_;
+    std::vector<ComponentRecord> records_;
+    std::vector<HandlerBinding> handlers_;
+    std::unordered_map<std::string, std::vector<Component*>> instances_;
+    std::size_t current_ = 0;
+    std::string currentField_;
+};
+
+}  // namespace
+
+std::unique_ptr<Scene> buildScene(const std::string& name, const Json& objects, const ContentLibrary& content,
+                                  Runtime& runtime) {
+    return Builder(name, content, runtime).run(objects);
+}
+
+}  // namespace sv

@@ -1,0 +1,29 @@
+#pragma once
+// A scene's description: its root file (content/NAME/scene.json) with every include and
+// template use expanded into one tree of objects. Each object carries "$src", the file and
+// JSON pointer it was written at, for messages.
+//
+//   scene.json:    {"scene": "SUNNYVILLA", "objects": [{"include": "entrance.json"}, …]}
+//   entrance.json: {"objects": [ … ]}
+//
+// An include may stand wherever objects are listed ("objects" or "children"); its path is
+// relative to the including file.
+
+#include <filesystem>
+#include <string>
+
+#include "platform/content/JsonFile.h"
+
+namespace sv {
+
+class TemplateLibrary;
+
+struct SceneDescription {
+    std::string name;
+    Json objects;  // the expanded top-level objects
+};
+
+SceneDescription readSceneFiles(const std::filesystem::path& rootFile, const std::filesystem::path& contentRoot,
+                                const TemplateLibrary& templates);
+
+}  // namespace sv

@@ -1,0 +1,95 @@
+#include "platform/content/TemplateLibrary.h"
+
+#include "platform/content/ContentError.h"
+
+namespace sv {
+
+namespace {
+
+std::string argumentText(const Json& value, const std::string& param, const std::string& file, const std::string& pointer) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_integer()) return std::to_string(value.get<long long>());
+    if (value.is_number()) return value.dump();
+    throw ContentError(file, pointer, "argument '" + param + "' is used inside a text but is not a string or number");
+}
+
+Json substitute(const Json& node, const Json& args, const std::string& file, const std::string& pointer) {
+    if (node.is_string()) {
+        const std::string& s = node.get_ref<const std::string&>();
+        if (s.size() > 1 && s[0] == '$' && s[1] != '{') {
+            const std::string param = s.substr(1);
+            if (!args.contains(param)) throw ContentError(file, pointer, "the template has no parameter '" + param + "'");
+            return args[param];
+        }
+        std::string out;
+        for (std::size_t i = 0; i < s.size();) {
+            if (s.compare(i, 2, "${") == 0) {
+                const auto end = s.find('}', i);
+                if (end == std::string::npos) throw ContentError(file, pointer, "unclosed ${ in \"" + s + "\"");
+                const std::string param = s.substr(i + 2, end - i - 2);
+                if (!args.contains(param)) throw ContentError(file, pointer, "the template has no parameter '" + param + "'");
+                out += argumentText(args[param], param, file, pointer);
+                i = end + 1;
+            } else {
+                out += s[i++];
+            }
+        }
+        return out;
+    }
+    if (node.is_array()) {
+        Json out = Json::array();
+        for (const auto& item : node) out.push_back(substitute(item, args, file, pointer));
+        return out;
+    }
+    if (node.is_object()) {
+        Json out = Json::object();
+        for (const auto& [key, value] : node.items()) out[key] = substitute(value, args, file, pointer);
+        return out;
+    }
+    return node;
+}
+
+}  // namespace
+
+void TemplateLibrary::loadFile(const std::filesystem::path& path, const std::string& file) {
+    const Json root = readJsonFile(path);
+    requireObject(root, file, "");
+    for (const auto& [key, value] : root.items())
+        if (key != "templates") throw ContentError(file, pointerJoin("", key), "unknown key (expected \"templates\")");
+    const Json& all = requireObject(memberOrNull(root, "templates"), file, "/templates");
+    for (const auto& [name, def] : all.items()) {
+        const std::string at = pointerJoin("/templates", name);
+        requireObject(def, file, at);
+        for (const auto& [key, value] : def.items())
+            if (key != "params" && key != "object") throw ContentError(file, pointerJoin(at, key), "unknown key (expected \"params\" or \"object\")");
+        if (!def.contains("object")) throw ContentError(file, at, "a template needs an \"object\"");
+        if (templates_.count(name)) throw ContentError(file, at, "template '" + name + "' is defined twice");
+        const Json params = def.contains("params") ? requireObject(def["params"], file, pointerJoin(at, "params")) : Json::object();
+        templates_[name] = Template{params, requireObject(def["object"], file, pointerJoin(at, "object")), file};
+    }
+}
+
+Json TemplateLibrary::instantiate(const Json& use, const std::string& file, const std::string& pointer) const {
+    const std::string name = use["use"].is_string() ? use["use"].get<std::string>() : "";
+    const auto it = templates_.find(name);
+    if (it == templates_.end()) throw ContentError(file, pointer, "unknown template '" + name + "'");
+    const Template& t = it->second;
+
+    const Json given = use.contains("with") ? requireObject(use["with"], file, pointerJoin(pointer, "with")) : Json::object();
+    for (const auto& [param, value] : given.items())
+        if (!t.params.contains(param)) throw ContentError(file, pointerJoin(pointer, "with"), "template '" + name + "' has no parameter '" + param + "'");
+    Json args = Json::object();
+    for (const auto& [param, fallback] : t.params.items()) {
+        if (given.contains(param)) args[param] = given[param];
+        else if (!fallback.is_null()) args[param] = fallback;
+        else throw ContentError(file, pointer, "template '" + name + "' needs the argument '" + param + "'");
+    }
+    if (use.contains("name")) args["name"] = use["name"];
+
+    Json object = substitute(t.object, args, file, pointer);
+    for (const auto& [key, value] : use.items())
+        if (key != "use" && key != "with") object[key] = value;
+    return object;
+}
+
+}  // namespace sv

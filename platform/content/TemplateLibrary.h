@@ -1,0 +1,41 @@
+#pragma once
+// Object templates: what repeats in a scene (a lock dial, an item's icon and toggle, a
+// navigation arrow) written once and used in one line.
+//
+//   templates/*.json:  {"templates": {"navArrow": {
+//                          "params": {"call": null, "sprite": "arrow_left"},   // null: required
+//                          "object": {"image": {"sprite": "$sprite"},
+//                                     "button": {"onClick": ["$call"]}}}}}
+//   a scene:           {"use": "navArrow", "name": "toRoom2", "pos": [440, 0],
+//                       "with": {"call": "GameManager.Pushtoroom2"}}
+//
+// In the template a string that is exactly "$param" becomes the argument's value (of any
+// type); "${param}" inside a longer string is replaced by its text. "$name" is the name
+// given at the use. Keys written at the use (name, pos, active, …) override the template's.
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/content/JsonFile.h"
+
+namespace sv {
+
+class TemplateLibrary {
+public:
+    void loadFile(const std::filesystem::path& path, const std::string& displayName);
+
+    // The object a use describes, not yet expanded further. Throws ContentError.
+    Json instantiate(const Json& use, const std::string& file, const std::string& pointer) const;
+    bool empty() const { return templates_.empty(); }
+
+private:
+    struct Template {
+        Json params;  // name -> default (null: required)
+        Json object;
+        std::string file;
+    };
+    std::map<std::string, Template, std::less<>> templates_;
+};
+
+}  // namespace sv

@@ -1,0 +1,44 @@
+#pragma once
+// An event without arguments (a button's click, a double tap, a toggle's change).
+//
+// Two kinds of listener: persistent ones that content binds ("GameManager.Pushtoroom1"),
+// called first in the order bound, and runtime listeners that code adds and removes,
+// called after them in the order added. Listeners added or removed while the event is
+// being raised take effect from the next raise.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sv {
+
+class Event {
+public:
+    using Fn = std::function<void()>;
+    using ListenerId = int;
+
+    void addPersistent(std::string name, Fn fn);
+    // `name` is what the driver reports for this listener ("ads.close"); may be empty.
+    ListenerId addListener(Fn fn, std::string name = {});
+    void removeListener(ListenerId id);
+    void removeAllListeners();
+
+    void invoke() const;
+
+    // The names of the persistent listeners and of the named runtime listeners.
+    std::vector<std::string> names() const;
+    std::size_t persistentCount() const { return persistent_.size(); }
+    std::size_t listenerCount() const { return runtime_.size(); }
+
+private:
+    struct Listener {
+        ListenerId id;
+        std::string name;
+        Fn fn;
+    };
+    std::vector<Listener> persistent_;
+    std::vector<Listener> runtime_;
+    ListenerId nextId_ = 1;
+};
+
+}  // namespace sv

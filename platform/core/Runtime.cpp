@@ -1,0 +1,113 @@
+#include "platform/core/Runtime.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Services.h"
+
+namespace sv {
+
+Runtime::Runtime(Services& services, SceneSource& scenes) : services_(services), scenes_(scenes) {}
+
+// The scene goes before the overlays' owners, which outlive the runtime.
+Runtime::~Runtime() = default;
+
+void Runtime::loadScene(const std::string& name) {
+    auto next = scenes_.build(name, *this);
+    scene_.reset();
+    scene_ = std::move(next);
+    scene_->activate();
+}
+
+void Runtime::requestSceneLoad(std::string name) { pendingLoad_ = std::move(name); }
+
+void Runtime::performSceneLoad(const std::string& name) {
+    std::unique_ptr<Scene> next;
+    try {
+        next = scenes_.build(name, *this);
+    } catch (const std::exception& e) {
+        services_.log.error("Scene \"" + name + "\" could not be loaded: " + e.what());
+        return;
+    }
+    scene_.reset();
+    scene_ = std::move(next);
+    scene_->activate();
+}
+
+void Runtime::addOverlay(Scene& overlay) {
+    if (std::find(overlays_.begin(), overlays_.end(), &overlay) == overlays_.end()) overlays_.push_back(&overlay);
+}
+
+void Runtime::removeOverlay(Scene& overlay) { std::erase(overlays_, &overlay); }
+
+void Runtime::queueTap(Vec2 screenPoint) { taps_.push_back(screenPoint); }
+
+Hit Runtime::hitTest(Vec2 screenPoint) const {
+    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
+        const Hit hit = hitTestTree((*it)->root(), screenPoint);
+        if (hit.blocker) return hit;
+    }
+    return scene_ ? hitTestTree(scene_->root(), screenPoint) : Hit{};
+}
+
+void Runtime::deliverTap(Vec2 point) {
+    const Hit hit = hitTest(point);
+    if (hit.control && hit.control->interactable()) hit.control->onTap();
+}
+
+void Runtime::runFrame(double now) {
+    time_ = now;
+    if (scene_) {
+        scene_->scheduler().setClock(now, frame_);
+        scene_->runStarts();
+    }
+    std::vector<Vec2> taps;
+    taps.swap(taps_);
+    for (Vec2 tap : taps) deliverTap(tap);
+    if (scene_) {
+        scene_->runUpdates();
+        scene_->scheduler().resumeDue(now, frame_);
+        scene_->advanceAnimations(now);
+    }
+    if (draw_) draw_();
+    if (pendingLoad_) {
+        const std::string name = std::move(*pendingLoad_);
+        pendingLoad_.reset();
+        performSceneLoad(name);
+    }
+    for (const auto& work : betweenFrames_) work();
+    ++frame_;
+}
+
+namespace {
+
+bool takesTaps(const SceneObject& o) {
+    return std::any_of(o.components().begin(), o.components().end(), [](const auto& c) { return c->blocksTaps(); });
+}
+
+const SceneObject* topmostBlocker(const SceneObject& o, Vec2 p) {
+    if (!o.activeSelf()) return nullptr;
+    const auto& children = o.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (const SceneObject* hit = topmostBlocker(**it, p)) return hit;
+    return (o.parent() && takesTaps(o) && o.screenRect().contains(p)) ? &o : nullptr;
+}
+
+}  // namespace
+
+Hit hitTestTree(const SceneObject& root, Vec2 screenPoint) {
+    const SceneObject* blocker = topmostBlocker(root, screenPoint);
+    if (!blocker) return {};
+    Hit hit{const_cast<SceneObject*>(blocker), nullptr};
+    for (const SceneObject* o = blocker; o && o->parent(); o = o->parent()) {
+        for (const auto& c : o->components())
+            if (c->handlesTap()) {
+                hit.control = c.get();
+                return hit;
+            }
+    }
+    return hit;
+}
+
+}  // namespace sv

@@ -1,0 +1,97 @@
+#pragma once
+// The frame loop. One frame, in this order:
+//   1. onStart for components enabled since the last frame (so a scene's start runs
+//      before any tap);
+//   2. queued taps are delivered to their controls;
+//   3. onUpdate;
+//   4. timed sequences whose wait is over are resumed;
+//   5. clip animations and tweens advance;
+//   6. the frame is drawn (the draw hook);
+//   7. a requested scene load is carried out;
+//   8. between-frames work runs (services deliver their events here).
+// Game time is the time at the start of the frame; the caller decides how it advances
+// (exactly 1/60 s per frame headless, the real clock in the window).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+
+namespace sv {
+
+class Component;
+class Scene;
+class SceneObject;
+struct Services;
+
+// Builds a scene by name from content; throws (ContentError, std::runtime_error) when it
+// cannot, leaving nothing behind.
+class SceneSource {
+public:
+    virtual ~SceneSource() = default;
+    virtual std::unique_ptr<Scene> build(const std::string& name, class Runtime& runtime) = 0;
+};
+
+// What a tap at a point reaches.
+struct Hit {
+    SceneObject* blocker = nullptr;  // the topmost object that takes taps there
+    Component* control = nullptr;    // the control the tap goes to, if any
+};
+
+class Runtime {
+public:
+    Runtime(Services& services, SceneSource& scenes);
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime();
+
+    Services& services() const { return services_; }
+
+    // Scenes
+    // Builds and starts a scene at once (program start); throws when it cannot be built.
+    void loadScene(const std::string& name);
+    // Replaces the scene after the current frame. A later request in the same frame wins.
+    void requestSceneLoad(std::string name);
+    Scene* scene() const { return scene_.get(); }
+
+    // Overlays: trees of the services (ads, consent) drawn above the scene and hit first,
+    // the last added on top. They outlive scene loads; their components get no lifecycle.
+    void addOverlay(Scene& overlay);
+    void removeOverlay(Scene& overlay);
+    const std::vector<Scene*>& overlays() const { return overlays_; }
+
+    // Input: a tap at a point of the reference canvas (screen space), delivered next frame.
+    void queueTap(Vec2 screenPoint);
+    Hit hitTest(Vec2 screenPoint) const;
+
+    // Frames
+    void runFrame(double now);
+    double time() const { return time_; }
+    std::uint64_t frame() const { return frame_; }
+    void setDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
+    void addBetweenFrames(std::function<void()> work) { betweenFrames_.push_back(std::move(work)); }
+
+private:
+    void performSceneLoad(const std::string& name);
+    void deliverTap(Vec2 point);
+
+    Services& services_;
+    SceneSource& scenes_;
+    std::unique_ptr<Scene> scene_;
+    std::vector<Scene*> overlays_;
+    std::vector<Vec2> taps_;
+    std::optional<std::string> pendingLoad_;
+    std::function<void()> draw_;
+    std::vector<std::function<void()>> betweenFrames_;
+    double time_ = 0;
+    std::uint64_t frame_ = 0;
+};
+
+// The topmost hit in one tree (see Component's tap rules).
+Hit hitTestTree(const SceneObject& root, Vec2 screenPoint);
+
+}  // namespace sv

@@ -1,0 +1,22 @@
+#include "platform/ui/Text.h"
+
+namespace sv {
+
+HAlign Text::horizontal() const {
+    const std::string& a = align;
+    return a == "left" ? HAlign::Left : a == "right" ? HAlign::Right : HAlign::Center;
+}
+
+VAlign Text::vertical() const {
+    const std::string& a = valign;
+    return a == "top" ? VAlign::Top : a == "bottom" ? VAlign::Bottom : VAlign::Middle;
+}
+
+void Text::onBound() {
+    const std::string& h = align;
+    const std::string& v = valign;
+    if (h != "left" && h != "center" && h != "right") throw BindError("align must be left, center or right, not '" + h + "'");
+    if (v != "top" && v != "middle" && v != "bottom") throw BindError("valign must be top, middle or bottom, not '" + v + "'");
+}
+
+}  // namespace sv

@@ -1,0 +1,48 @@
+#include "platform/ui/Toggle.h"
+
+#include "platform/core/SceneObject.h"
+
+namespace sv {
+
+void Toggle::setQuietly(bool on) {
+    isOn_ = on;
+    if (checkmark) checkmark->setActive(on);
+}
+
+void Toggle::setIsOn(bool on) {
+    if (isOn_ == on) return;
+    setQuietly(on);
+    if (on && group) group->turnedOn(*this);
+    onValueChanged.invoke();
+}
+
+void Toggle::onTap() {
+    if (!group || !isOn_ || group->allowSwitchOff) setIsOn(!isOn_);
+}
+
+void Toggle::onBound() {
+    if (checkmark) checkmark->setActive(isOn_);
+    if (group) group->join(*this);
+}
+
+void ToggleGroup::join(Toggle& toggle) {
+    toggles_.push_back(&toggle);
+    if (toggle.isOn()) turnedOn(toggle);
+}
+
+void ToggleGroup::turnedOn(Toggle& toggle) {
+    for (Toggle* other : toggles_) {
+        if (other == &toggle || !other->isOn()) continue;
+        other->setQuietly(false);
+        other->onValueChanged.invoke();
+    }
+}
+
+std::vector<Toggle*> ToggleGroup::activeToggles() const {
+    std::vector<Toggle*> on;
+    for (Toggle* t : toggles_)
+        if (t->isOn()) on.push_back(t);
+    return on;
+}
+
+}  // namespace sv

@@ -22,7 +22,7 @@ ContentLibrary::ContentLibrary(std::filesystem::path root, const ClassRegistry& 
     if (!std::filesystem::is_directory(root_)) throw ContentError(root_.string(), "", "the content folder does not exist");
     for (const auto& file : jsonFilesIn(root_ / "pictures")) pictures_.loadFile(file);
     pictures_.validate();
-    if (const auto sounds = root_ / "sounds.json"; std::filesystem::exists(sounds)) sounds_.loadFile(sounds);
+    if (const auto sounds = root_ / "sounds.json"; std::filesystem::exists(sounds)) sounds_.loadFile(sounds, displayName(sounds, root_));
     for (const auto& file : jsonFilesIn(root_ / "clips")) clips_.loadFile(file, displayName(file, root_), pictures_);
     for (const auto& file : jsonFilesIn(root_ / "templates")) templates_.loadFile(file, displayName(file, root_));
 

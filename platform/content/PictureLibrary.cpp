@@ -1,20 +1,293 @@
-// STUB until the picture library lands.
 #include "platform/content/PictureLibrary.h"
+
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <span>
+#include <sstream>
+#include <string_view>
+#include <utility>
+
+#include "platform/content/ContentError.h"
+
 namespace sv {
-void PictureLibrary::loadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    auto j = nlohmann::json::parse(in);
-    for (auto& [name, v] : j["sprites"].items()) pictures_[name] = Picture{name, {v.value("size", std::vector<float>{100, 100})[0], v.value("size", std::vector<float>{100, 100})[1]}};
+namespace {
+
+// The JSON value being read, where it sits in its file, and how to complain about it.
+struct Node {
+    const Json& value;
+    std::string at;
+    const std::string& file;
+
+    [[noreturn]] void fail(const std::string& reason) const { throw ContentError(file, at, reason); }
+    Node child(std::string_view key) const { return {value.at(std::string(key)), pointerJoin(at, std::string(key)), file}; }
+    Node item(std::size_t index) const { return {value.at(index), pointerJoin(at, index), file}; }
+    bool has(std::string_view key) const { return value.contains(std::string(key)); }
+
+    // Fails on a key that is neither in `allowed` nor in `shared`.
+    void expectObject(std::initializer_list<std::string_view> allowed, std::span<const std::string_view> shared = {}) const {
+        if (!value.is_object()) fail("expected an object");
+        const auto known = [&](const std::string& key) {
+            return std::find(allowed.begin(), allowed.end(), key) != allowed.end() ||
+                   std::find(shared.begin(), shared.end(), key) != shared.end();
+        };
+        for (const auto& [key, unused] : value.items()) {
+            if (!known(key)) child(key).fail("unknown key \"" + key + "\"");
+        }
+    }
+    Node require(std::string_view key) const {
+        if (!has(key)) fail("missing \"" + std::string(key) + "\"");
+        return child(key);
+    }
+};
+
+float readNumber(const Node& node) {
+    if (!node.value.is_number()) node.fail("expected a number");
+    return node.value.get<float>();
 }
-const Picture* PictureLibrary::find(std::string_view name) const {
-    auto it = pictures_.find(name);
-    return it == pictures_.end() ? nullptr : &it->second;
+
+float readPositive(const Node& node) {
+    const float v = readNumber(node);
+    if (v <= 0) node.fail("expected a number above 0");
+    return v;
 }
-std::vector<std::string> PictureLibrary::names() const {
-    std::vector<std::string> out;
-    for (auto& [n, p] : pictures_) out.push_back(n);
+
+bool readBool(const Node& node) {
+    if (!node.value.is_boolean()) node.fail("expected true or false");
+    return node.value.get<bool>();
+}
+
+std::string readString(const Node& node) {
+    if (!node.value.is_string()) node.fail("expected a string");
+    return node.value.get<std::string>();
+}
+
+std::vector<float> readNumbers(const Node& node, std::size_t count, const char* what) {
+    if (!node.value.is_array() || node.value.size() != count) node.fail(std::string("expected ") + what);
+    std::vector<float> out;
+    for (std::size_t i = 0; i < count; ++i) out.push_back(readNumber(node.item(i)));
     return out;
 }
+
+Vec2 readVec2(const Node& node) {
+    const auto v = readNumbers(node, 2, "[x, y]");
+    return {v[0], v[1]};
+}
+
+Vec2 readSize(const Node& node) {
+    const auto v = readNumbers(node, 2, "[width, height]");
+    if (v[0] <= 0 || v[1] <= 0) node.fail("width and height must be above 0");
+    return {v[0], v[1]};
+}
+
+ScreenRect readBox(const Node& node) {
+    const auto v = readNumbers(node, 4, "[x, y, width, height]");
+    if (v[2] < 0 || v[3] < 0) node.fail("width and height must not be negative");
+    return {v[0], v[1], v[2], v[3]};
+}
+
+std::vector<Vec2> readPoints(const Node& node, std::size_t minimum) {
+    if (!node.value.is_array() || node.value.size() < minimum)
+        node.fail("expected an array of at least " + std::to_string(minimum) + " [x, y] points");
+    std::vector<Vec2> points;
+    for (std::size_t i = 0; i < node.value.size(); ++i) points.push_back(readVec2(node.item(i)));
+    return points;
+}
+
+Color readColor(const Node& node) {
+    try {
+        return parseColor(readString(node));
+    } catch (const BindError& e) {
+        node.fail(e.what());
+    }
+}
+
+template <typename Enum>
+Enum readChoice(const Node& node, std::initializer_list<std::pair<std::string_view, Enum>> choices) {
+    const std::string text = readString(node);
+    std::string names;
+    for (const auto& [name, value] : choices) {
+        if (name == text) return value;
+        names += (names.empty() ? "" : ", ") + std::string(name);
+    }
+    node.fail("unknown value \"" + text + "\": expected one of " + names);
+}
+
+constexpr std::string_view kPaintKeys[] = {"fill", "gradient", "outline", "outlineWidth"};
+
+Paint readPaint(const Node& node) {
+    Paint paint;
+    if (node.has("fill")) paint.fill = readColor(node.child("fill"));
+    if (node.has("gradient")) {
+        const Node g = node.child("gradient");
+        if (!g.value.is_array() || g.value.size() != 2) g.fail("expected [top color, bottom color]");
+        if (paint.fill) g.fail("a shape has either \"fill\" or \"gradient\", not both");
+        paint.gradient = Gradient{readColor(g.item(0)), readColor(g.item(1))};
+    }
+    if (node.has("outline")) {
+        paint.outline = readColor(node.child("outline"));
+        paint.outlineWidth = 4;
+    }
+    if (node.has("outlineWidth")) {
+        if (!paint.outline) node.child("outlineWidth").fail("\"outlineWidth\" without \"outline\"");
+        paint.outlineWidth = readPositive(node.child("outlineWidth"));
+    }
+    if (!paint.fill && !paint.gradient && !paint.outline) node.fail("draws nothing: give \"fill\", \"gradient\" or \"outline\"");
+    return paint;
+}
+
+Shape readRect(const Node& node) {
+    node.expectObject({"type", "box"}, kPaintKeys);
+    return RectShape{readBox(node.require("box")), 0, readPaint(node)};
+}
+
+Shape readRoundRect(const Node& node) {
+    node.expectObject({"type", "box", "radius"}, kPaintKeys);
+    return RectShape{readBox(node.require("box")), readPositive(node.require("radius")), readPaint(node)};
+}
+
+Shape readEllipse(const Node& node) {
+    node.expectObject({"type", "box"}, kPaintKeys);
+    return EllipseShape{readBox(node.require("box")), readPaint(node)};
+}
+
+Shape readPolygon(const Node& node) {
+    node.expectObject({"type", "points"}, kPaintKeys);
+    return PolygonShape{readPoints(node.require("points"), 3), readPaint(node)};
+}
+
+Shape readLine(const Node& node) {
+    node.expectObject({"type", "points", "color", "width"});
+    LineShape line{readPoints(node.require("points"), 2), readColor(node.require("color"))};
+    if (node.has("width")) line.width = readPositive(node.child("width"));
+    return line;
+}
+
+Shape readEmoji(const Node& node) {
+    node.expectObject({"type", "box", "text"});
+    const Node text = node.require("text");
+    EmojiShape emoji{readBox(node.require("box")), readString(text)};
+    if (emoji.glyph.empty()) text.fail("expected an emoji");
+    return emoji;
+}
+
+Shape readText(const Node& node) {
+    node.expectObject({"type", "box", "text", "size", "color", "align", "valign", "bold", "wrap"});
+    TextShape shape{readBox(node.require("box")), readString(node.require("text")), {}};
+    TextStyle& style = shape.style;
+    if (node.has("size")) style.size = readPositive(node.child("size"));
+    if (node.has("color")) style.color = readColor(node.child("color"));
+    if (node.has("align"))
+        style.align = readChoice<HAlign>(node.child("align"),
+                                         {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}});
+    if (node.has("valign"))
+        style.valign = readChoice<VAlign>(node.child("valign"),
+                                          {{"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}});
+    if (node.has("bold")) style.bold = readBool(node.child("bold"));
+    if (node.has("wrap")) style.wrap = readBool(node.child("wrap"));
+    return shape;
+}
+
+Shape readUse(const Node& node) {
+    node.expectObject({"type", "box", "picture", "tint"});
+    UseShape use{readBox(node.require("box")), readString(node.require("picture")), {}};
+    if (node.has("tint")) use.tint = readColor(node.child("tint"));
+    return use;
+}
+
+using ShapeReader = Shape (*)(const Node&);
+constexpr std::pair<std::string_view, ShapeReader> kShapeReaders[] = {
+    {"rect", readRect}, {"roundrect", readRoundRect}, {"ellipse", readEllipse}, {"polygon", readPolygon},
+    {"line", readLine}, {"emoji", readEmoji},         {"text", readText},       {"use", readUse},
+};
+
+Shape readShape(const Node& node) {
+    if (!node.value.is_object()) node.fail("expected an object");
+    const Node type = node.require("type");
+    const std::string name = readString(type);
+    for (const auto& [typeName, reader] : kShapeReaders) {
+        if (typeName == name) return reader(node);
+    }
+    std::string names;
+    for (const auto& [typeName, reader] : kShapeReaders) names += (names.empty() ? "" : ", ") + std::string(typeName);
+    type.fail("unknown shape type \"" + name + "\": expected one of " + names);
+}
+
+Picture readPicture(const std::string& name, const Node& node) {
+    node.expectObject({"size", "shapes"});
+    Picture picture{name, readSize(node.require("size")), {}};
+    if (!node.has("shapes")) return picture;  // a placeholder, or an invisible tap area
+    const Node shapes = node.child("shapes");
+    if (!shapes.value.is_array()) shapes.fail("expected an array of shapes");
+    for (std::size_t i = 0; i < shapes.value.size(); ++i) picture.shapes.push_back(readShape(shapes.item(i)));
+    return picture;
+}
+
+std::string shapePointer(const std::string& sprite, std::size_t index) {
+    return pointerJoin(pointerJoin(pointerJoin("", "sprites"), sprite) + "/shapes", index);
+}
+
+}  // namespace
+
+void PictureLibrary::loadFile(const std::filesystem::path& path, const std::string& displayName) {
+    const std::string fileName = displayName.empty() ? path.string() : displayName;
+    const Json document = readJsonFile(path);
+    const Node root{document, "", fileName};
+    root.expectObject({"sprites"});
+    const Node sprites = root.require("sprites");
+    if (!sprites.value.is_object()) sprites.fail("expected an object of named sprites");
+
+    std::map<std::string, Entry, std::less<>> loaded;
+    for (const auto& [name, unused] : sprites.value.items()) {
+        const Node node = sprites.child(name);
+        if (name.empty()) node.fail("a sprite needs a name");
+        if (const auto known = entries_.find(name); known != entries_.end())
+            node.fail("sprite \"" + name + "\" is already defined in " + known->second.file);
+        loaded.emplace(name, Entry{readPicture(name, node), fileName});
+    }
+    entries_.merge(loaded);
+}
+
+void PictureLibrary::validate() {
+    std::map<const Entry*, Visit> visits;
+    std::vector<std::string> path;
+    for (auto& [name, entry] : entries_) resolve(entry, visits, path);
+}
+
+void PictureLibrary::resolve(Entry& entry, std::map<const Entry*, Visit>& visits, std::vector<std::string>& path) {
+    if (visits[&entry] == Visit::Done) return;
+    visits[&entry] = Visit::Open;
+    path.push_back(entry.picture.name);
+    for (std::size_t i = 0; i < entry.picture.shapes.size(); ++i) {
+        auto* use = std::get_if<UseShape>(&entry.picture.shapes[i]);
+        if (!use) continue;
+        const std::string at = shapePointer(entry.picture.name, i) + "/picture";
+        const auto target = entries_.find(use->name);
+        if (target == entries_.end()) throw ContentError(entry.file, at, "unknown picture \"" + use->name + "\"");
+        if (visits[&target->second] == Visit::Open) {
+            std::string cycle;
+            const auto first = std::find(path.begin(), path.end(), use->name);
+            for (auto it = first; it != path.end(); ++it) cycle += *it + " -> ";
+            throw ContentError(entry.file, at, "pictures use each other: " + cycle + use->name);
+        }
+        resolve(target->second, visits, path);
+        use->picture = &target->second.picture;
+    }
+    path.pop_back();
+    visits[&entry] = Visit::Done;
+}
+
+const Picture* PictureLibrary::find(std::string_view name) const {
+    const auto it = entries_.find(name);
+    return it == entries_.end() ? nullptr : &it->second.picture;
+}
+
+std::vector<std::string> PictureLibrary::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, entry] : entries_) out.push_back(name);
+    return out;
+}
+
 }  // namespace sv

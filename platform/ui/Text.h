@@ -7,11 +7,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Field.h"
+#include "platform/core/TextAlign.h"
 
 namespace sv {
-
-enum class HAlign { Left, Center, Right };
-enum class VAlign { Top, Middle, Bottom };
 
 class Text : public Component {
 public:

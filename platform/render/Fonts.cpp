@@ -1,0 +1,110 @@
+#include "platform/render/Fonts.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+
+extern char** environ;
+
+namespace sv {
+namespace {
+
+struct FontWanted {
+    const char* description;
+    const char* debianPath;
+    const char* pattern;     // for fc-match
+    const char* filePrefix;  // fc-match falls back to any font; accept only this one
+    const char* package;
+};
+
+constexpr FontWanted kRegular{"Noto Sans CJK Regular", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                              "Noto Sans CJK JP:style=Regular", "NotoSansCJK-Regular", "fonts-noto-cjk"};
+constexpr FontWanted kBold{"Noto Sans CJK Bold", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+                           "Noto Sans CJK JP:style=Bold", "NotoSansCJK-Bold", "fonts-noto-cjk"};
+constexpr FontWanted kEmoji{"Noto Color Emoji", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "Noto Color Emoji",
+                            "NotoColorEmoji", "fonts-noto-color-emoji"};
+
+// Runs fc-match without a shell and returns the file it names, or "" on any failure.
+std::string askFontconfig(const char* pattern) {
+    std::array<int, 2> pipeEnds{};
+    if (pipe(pipeEnds.data()) != 0) return "";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    std::string format = "%{file}";
+    std::string patternArg = pattern;
+    std::string program = "fc-match";
+    std::string formatFlag = "-f";
+    char* argv[] = {program.data(), formatFlag.data(), format.data(), patternArg.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, "fc-match", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    std::string out;
+    std::array<char, 512> buffer{};
+    ssize_t n = 0;
+    while (spawned == 0 && (n = read(pipeEnds[0], buffer.data(), buffer.size())) > 0) out.append(buffer.data(), n);
+    close(pipeEnds[0]);
+    if (spawned != 0) return "";
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : "";
+}
+
+std::string locateFont(const FontWanted& wanted) {
+    if (std::filesystem::exists(wanted.debianPath)) return wanted.debianPath;
+    const std::string found = askFontconfig(wanted.pattern);
+    if (!found.empty() && std::filesystem::path(found).filename().string().starts_with(wanted.filePrefix) &&
+        std::filesystem::exists(found))
+        return found;
+    throw FontError(std::string("font ") + wanted.description + " not found (looked at " + wanted.debianPath +
+                    " and asked fontconfig); install the Debian package " + wanted.package);
+}
+
+FontPtr openFont(const std::string& path, int size) {
+    FontPtr font(TTF_OpenFont(path.c_str(), size));
+    if (!font) throw FontError("cannot open font " + path + ": " + TTF_GetError());
+    return font;
+}
+
+}  // namespace
+
+FontFiles FontFiles::locate() { return {locateFont(kRegular), locateFont(kBold), locateFont(kEmoji)}; }
+
+Fonts::Fonts(const FontFiles& files) {
+    if (TTF_Init() != 0) throw FontError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    try {
+        constexpr int initialSize = 40;
+        regular_ = {openFont(files.regular, initialSize), initialSize};
+        bold_ = {openFont(files.bold, initialSize), initialSize};
+        emoji_ = openFont(files.emoji, kEmojiBitmapSize);
+    } catch (...) {
+        regular_.font.reset();
+        bold_.font.reset();
+        TTF_Quit();
+        throw;
+    }
+}
+
+Fonts::~Fonts() {
+    regular_.font.reset();
+    bold_.font.reset();
+    emoji_.reset();
+    TTF_Quit();
+}
+
+TTF_Font* Fonts::text(bool bold, int pixelSize) {
+    Face& face = bold ? bold_ : regular_;
+    // Resizing drops the face's glyph cache, so only resize when the size changes.
+    if (pixelSize != face.size) {
+        TTF_SetFontSize(face.font.get(), pixelSize);
+        face.size = pixelSize;
+    }
+    return face.font.get();
+}
+
+}  // namespace sv

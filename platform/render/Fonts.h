@@ -1,0 +1,53 @@
+#pragma once
+// The game's three font faces: Noto Sans CJK Regular and Bold (Japanese and Latin text) and
+// Noto Color Emoji (pictures). A missing font is a FontError whose message says which font
+// and which package provides it.
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/render/SdlHandles.h"
+
+namespace sv {
+
+class FontError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct FontFiles {
+    std::string regular;
+    std::string bold;
+    std::string emoji;
+
+    // The Debian paths when present, else what fontconfig's fc-match finds.
+    static FontFiles locate();
+};
+
+// Owns the open faces (and one TTF_Init). One Fonts serves any number of painters.
+// The text faces are resized on demand: set the size with text() right before each use,
+// never keep a size across calls.
+class Fonts {
+public:
+    // Noto Color Emoji holds bitmaps of this one size; other sizes are scaled from it.
+    static constexpr int kEmojiBitmapSize = 109;
+
+    explicit Fonts(const FontFiles& files = FontFiles::locate());
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    TTF_Font* text(bool bold, int pixelSize);
+    TTF_Font* emoji() { return emoji_.get(); }
+
+private:
+    struct Face {
+        FontPtr font;
+        int size = 0;
+    };
+    Face regular_;
+    Face bold_;
+    FontPtr emoji_;
+};
+
+}  // namespace sv

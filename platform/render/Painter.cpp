@@ -1,0 +1,278 @@
+#include "platform/render/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/TextWrap.h"
+
+namespace sv {
+namespace {
+
+struct Rgba8 {
+    Uint8 r, g, b, a;
+    friend bool operator==(const Rgba8&, const Rgba8&) = default;
+};
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); }
+Rgba8 toBytes(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+int pixel(float v) { return static_cast<int>(std::lround(v)); }
+
+// Opaque colours overwrite: no blending cost.
+void setDrawColor(SDL_Renderer* renderer, Rgba8 c) {
+    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+}
+
+// The bounding box of the pixels that are not fully transparent.
+SDL_Rect opaqueBounds(const SDL_Surface& s) {
+    int left = s.w, right = -1, top = s.h, bottom = -1;
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+        for (int x = 0; x < s.w; ++x) {
+            if ((row[x] & s.format->Amask) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {0, 0, s.w, s.h};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+}  // namespace
+
+OutputTransform OutputTransform::fit(int width, int height) {
+    const float scale = std::min(static_cast<float>(width) / kCanvasWidth, static_cast<float>(height) / kCanvasHeight);
+    return {scale, {(static_cast<float>(width) - kCanvasWidth * scale) / 2, (static_cast<float>(height) - kCanvasHeight * scale) / 2}};
+}
+
+float Painter::Mapping::uniform() const { return std::min(std::abs(sx), std::abs(sy)); }
+
+Painter::Painter(SDL_Renderer* renderer, Fonts& fonts, const PainterLimits& limits)
+    : renderer_(renderer), fonts_(fonts), glyphs_(limits.glyphBytes), layouts_(limits.layouts) {}
+
+Painter::Mapping Painter::referenceMapping() const {
+    return {transform_.scale, transform_.scale, transform_.offset.x, transform_.offset.y};
+}
+
+void Painter::clear(Color color) {
+    const Rgba8 c = toBytes(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void Painter::fillRect(const ScreenRect& rect, Color color) { fillOutputRect(referenceMapping().apply(rect), color); }
+
+void Painter::drawPicture(const Picture& picture, const ScreenRect& box, Color tint) {
+    paintPicture(picture, referenceMapping().apply(box), tint);
+}
+
+void Painter::drawShape(const Shape& shape, Color tint) { drawMapped(shape, referenceMapping(), tint); }
+
+void Painter::drawText(std::string_view text, const ScreenRect& box, const TextStyle& style, Color tint) {
+    drawTextOutput(text, referenceMapping().apply(box), style, pixel(style.size * transform_.scale), tint);
+}
+
+void Painter::paintPicture(const Picture& picture, const ScreenRect& outputBox, Color tint) {
+    if (tint.a <= 0 || outputBox.w <= 0 || outputBox.h <= 0) return;
+    const Mapping m{outputBox.w / picture.size.x, outputBox.h / picture.size.y, outputBox.x, outputBox.y};
+    for (const Shape& shape : picture.shapes) drawMapped(shape, m, tint);
+}
+
+void Painter::drawMapped(const Shape& shape, const Mapping& m, Color tint) {
+    std::visit([&](const auto& s) { paint(s, m, tint); }, shape);
+}
+
+// --- closed shapes and lines ---
+
+void Painter::paint(const RectShape& shape, const Mapping& m, Color tint) {
+    const ScreenRect box = m.apply(shape.box);
+    const Paint& p = shape.paint;
+    if (shape.radius <= 0 && p.fill && !p.outline) {
+        fillOutputRect(box, *p.fill * tint);
+        return;
+    }
+    fill_.clear();
+    outline_.clear();
+    rasteriseRoundRect(box, shape.radius * m.uniform(), p.outline ? p.outlineWidth * m.uniform() : 0, fill_, outline_);
+    paintRuns(p, box.y, box.h, tint);
+}
+
+void Painter::paint(const EllipseShape& shape, const Mapping& m, Color tint) {
+    const ScreenRect box = m.apply(shape.box);
+    const Paint& p = shape.paint;
+    fill_.clear();
+    outline_.clear();
+    rasteriseEllipse(box, p.outline ? p.outlineWidth * m.uniform() : 0, fill_, outline_);
+    paintRuns(p, box.y, box.h, tint);
+}
+
+void Painter::paint(const PolygonShape& shape, const Mapping& m, Color tint) {
+    std::vector<Vec2> points;
+    points.reserve(shape.points.size());
+    for (const Vec2 p : shape.points) points.push_back(m.apply(p));
+    const auto [lo, hi] = std::minmax_element(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
+    const Paint& p = shape.paint;
+    fill_.clear();
+    outline_.clear();
+    if (p.fill || p.gradient) rasterisePolygon(points, fill_);
+    if (p.outline) rasteriseStroke(points, p.outlineWidth * m.uniform(), true, outline_);
+    paintRuns(p, lo->y, hi->y - lo->y, tint);
+}
+
+void Painter::paint(const LineShape& shape, const Mapping& m, Color tint) {
+    std::vector<Vec2> points;
+    points.reserve(shape.points.size());
+    for (const Vec2 p : shape.points) points.push_back(m.apply(p));
+    fill_.clear();
+    rasteriseStroke(points, shape.width * m.uniform(), false, fill_);
+    fillRuns(fill_, shape.color * tint);
+}
+
+void Painter::paintRuns(const Paint& p, float top, float height, Color tint) {
+    if (p.fill) fillRuns(fill_, *p.fill * tint);
+    if (p.gradient) fillGradientRuns(fill_, *p.gradient, top, height, tint);
+    if (p.outline) fillRuns(outline_, *p.outline * tint);
+}
+
+void Painter::fillRuns(const Runs& runs, Color color) {
+    const Rgba8 c = toBytes(color);
+    if (runs.empty() || c.a == 0) return;
+    setDrawColor(renderer_, c);
+    SDL_RenderFillRects(renderer_, runs.data(), static_cast<int>(runs.size()));
+}
+
+// Rows of one 8-bit colour go to the renderer together, so a gradient costs one call per
+// colour step, not per row.
+void Painter::fillGradientRuns(const Runs& runs, const Gradient& gradient, float top, float height, Color tint) {
+    const auto colorAt = [&](int y) {
+        const float t = height > 0 ? std::clamp((static_cast<float>(y) + 0.5f - top) / height, 0.0f, 1.0f) : 0.0f;
+        return toBytes(mix(gradient.top, gradient.bottom, t) * tint);
+    };
+    std::size_t first = 0;
+    while (first < runs.size()) {
+        const Rgba8 c = colorAt(runs[first].y);
+        std::size_t end = first + 1;
+        while (end < runs.size() && colorAt(runs[end].y) == c) ++end;
+        if (c.a > 0) {
+            setDrawColor(renderer_, c);
+            SDL_RenderFillRects(renderer_, runs.data() + first, static_cast<int>(end - first));
+        }
+        first = end;
+    }
+}
+
+void Painter::fillOutputRect(const ScreenRect& rect, Color color) {
+    const Rgba8 c = toBytes(color);
+    const int x0 = pixel(rect.x), y0 = pixel(rect.y), x1 = pixel(rect.x + rect.w), y1 = pixel(rect.y + rect.h);
+    if (c.a == 0 || x1 <= x0 || y1 <= y0) return;
+    setDrawColor(renderer_, c);
+    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderFillRect(renderer_, &r);
+}
+
+// --- pictures in pictures ---
+
+void Painter::paint(const UseShape& shape, const Mapping& m, Color tint) {
+    if (shape.picture) paintPicture(*shape.picture, m.apply(shape.box), tint * shape.tint);
+}
+
+// --- emoji and text ---
+
+void Painter::paint(const EmojiShape& shape, const Mapping& m, Color tint) {
+    const ScreenRect box = m.apply(shape.box);
+    const Glyphs* g = emoji(shape.glyph, pixel(std::min(box.w, box.h)));
+    if (!g) return;
+    blit(*g, pixel(box.x + (box.w - static_cast<float>(g->w)) / 2), pixel(box.y + (box.h - static_cast<float>(g->h)) / 2), tint);
+}
+
+void Painter::paint(const TextShape& shape, const Mapping& m, Color tint) {
+    drawTextOutput(shape.text, m.apply(shape.box), shape.style, pixel(shape.style.size * m.uniform()), tint);
+}
+
+void Painter::drawTextOutput(std::string_view text, const ScreenRect& box, const TextStyle& style, int pixelSize, Color tint) {
+    if (text.empty() || pixelSize < 1) return;
+    const Color color = style.color * tint;
+    if (toBytes(color).a == 0) return;
+    const Layout& lines = layout(text, style.bold, pixelSize, style.wrap ? std::max(pixel(box.w), 0) : 0);
+    const int block = static_cast<int>(lines.lines.size() - 1) * lines.lineSkip + lines.height;
+    const float slack = box.h - static_cast<float>(block);
+    const float top = box.y + (style.valign == VAlign::Top ? 0 : style.valign == VAlign::Middle ? slack / 2 : slack);
+    for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+        if (lines.lines[i].empty()) continue;
+        const Glyphs* g = textLine(lines.lines[i], style.bold, pixelSize);
+        if (!g) continue;
+        const float free = box.w - static_cast<float>(g->w);
+        const float left = box.x + (style.align == HAlign::Left ? 0 : style.align == HAlign::Center ? free / 2 : free);
+        blit(*g, pixel(left), pixel(top) + static_cast<int>(i) * lines.lineSkip, color);
+    }
+}
+
+const Painter::Layout& Painter::layout(std::string_view text, bool bold, int pixelSize, int wrapWidth) {
+    const std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "|" + std::string(text);
+    if (const Layout* found = layouts_.find(key)) return *found;
+    TTF_Font* font = fonts_.text(bold, pixelSize);
+    const auto measure = [font](std::string_view line) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, std::string(line).c_str(), &w, &h);
+        return w;
+    };
+    ++stats_.layoutsBuilt;
+    return layouts_.insert(key, Layout{wrapText(text, wrapWidth, measure), TTF_FontLineSkip(font), TTF_FontHeight(font)}, 1);
+}
+
+const Painter::Glyphs* Painter::textLine(const std::string& line, bool bold, int pixelSize) {
+    const std::string key = "t" + std::to_string(pixelSize) + (bold ? "b|" : "r|") + line;
+    if (const Glyphs* found = glyphs_.find(key)) {
+        ++stats_.glyphCacheHits;
+        return found;
+    }
+    // Rasterised white; the colour comes from the texture's colour modulation when blitting.
+    const SurfacePtr surface(TTF_RenderUTF8_Blended(fonts_.text(bold, pixelSize), line.c_str(), {255, 255, 255, 255}));
+    if (!surface) return nullptr;
+    ++stats_.textLinesRasterised;
+    Glyphs g{TexturePtr(SDL_CreateTextureFromSurface(renderer_, surface.get())), surface->w, surface->h};
+    if (!g.texture) return nullptr;
+    const auto bytes = static_cast<std::size_t>(g.w) * static_cast<std::size_t>(g.h) * 4;
+    return &glyphs_.insert(key, std::move(g), bytes);
+}
+
+const Painter::Glyphs* Painter::emoji(const std::string& glyph, int side) {
+    if (side < 1) return nullptr;
+    const std::string key = "e" + std::to_string(side) + "|" + glyph;
+    if (const Glyphs* found = glyphs_.find(key)) {
+        ++stats_.glyphCacheHits;
+        return found;
+    }
+    const SurfacePtr full(TTF_RenderUTF8_Blended(fonts_.emoji(), glyph.c_str(), {255, 255, 255, 255}));
+    if (!full) return nullptr;
+    ++stats_.emojiRasterised;
+    // The font's bitmaps carry margins; scale the drawn part alone so it fills the box.
+    const SDL_Rect crop = opaqueBounds(*full);
+    const float k = static_cast<float>(side) / static_cast<float>(std::max(crop.w, crop.h));
+    const int w = std::max(1, pixel(static_cast<float>(crop.w) * k));
+    const int h = std::max(1, pixel(static_cast<float>(crop.h) * k));
+    const SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, full->format->format));
+    if (!scaled || SDL_SoftStretchLinear(full.get(), &crop, scaled.get(), nullptr) != 0) return nullptr;
+    Glyphs g{TexturePtr(SDL_CreateTextureFromSurface(renderer_, scaled.get())), w, h};
+    if (!g.texture) return nullptr;
+    SDL_SetTextureBlendMode(g.texture.get(), SDL_BLENDMODE_BLEND);
+    const auto bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    return &glyphs_.insert(key, std::move(g), bytes);
+}
+
+void Painter::blit(const Glyphs& g, int x, int y, Color color) {
+    const Rgba8 c = toBytes(color);
+    if (c.a == 0) return;
+    SDL_SetTextureColorMod(g.texture.get(), c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(g.texture.get(), c.a);
+    const SDL_Rect dst{x, y, g.w, g.h};
+    SDL_RenderCopy(renderer_, g.texture.get(), nullptr, &dst);
+}
+
+}  // namespace sv

@@ -1,0 +1,127 @@
+#pragma once
+// The painter draws pictures, text and single shapes onto an SDL_Renderer. Callers speak in
+// reference-canvas pixels (1080 x 1920, top-left origin, y down); the painter maps them to
+// output pixels with its OutputTransform. Do not use SDL_RenderSetLogicalSize or
+// SDL_RenderSetScale on the renderer: text and emoji are rasterised at their real output
+// size and blitted unscaled, which keeps them sharp at any window size and fast.
+//
+// Speed: opaque colours are filled without blending; only translucent ones blend. Text lines
+// and emoji are rasterised once per (string, face, pixel size) and kept as textures in a
+// bounded cache; text colour and tint are applied when blitting, so changing them costs
+// nothing. Shapes are filled as pixel runs every frame (no textures, no memory).
+
+#include <SDL2/SDL.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/content/Picture.h"
+#include "platform/render/Fonts.h"
+#include "platform/render/LruCache.h"
+#include "platform/render/Raster.h"
+#include "platform/render/SdlHandles.h"
+
+namespace sv {
+
+// output pixel = offset + reference pixel * scale.
+struct OutputTransform {
+    float scale = 1;
+    Vec2 offset;
+
+    // The reference canvas fitted into an output of width x height pixels, centred
+    // (letterboxed or pillarboxed).
+    static OutputTransform fit(int width, int height);
+    Vec2 toOutput(Vec2 reference) const { return offset + reference * scale; }
+    Vec2 toReference(Vec2 output) const { return (output - offset) * (1 / scale); }
+};
+
+// Counters for tests and benchmarks; they only grow.
+struct PainterStats {
+    std::size_t textLinesRasterised = 0;
+    std::size_t emojiRasterised = 0;
+    std::size_t glyphCacheHits = 0;  // text lines and emoji found ready
+    std::size_t layoutsBuilt = 0;    // line breaking done for a (text, size, width)
+};
+
+// The caches' budgets. Glyph textures count in bytes (4 per pixel), layouts in entries.
+struct PainterLimits {
+    std::size_t glyphBytes = 24u << 20;
+    std::size_t layouts = 1024;
+};
+
+class Painter {
+public:
+    Painter(SDL_Renderer* renderer, Fonts& fonts, const PainterLimits& limits = {});
+
+    void setTransform(const OutputTransform& transform) { transform_ = transform; }
+    const OutputTransform& transform() const { return transform_; }
+
+    // Fills the whole output, letterbox bars included.
+    void clear(Color color);
+    void fillRect(const ScreenRect& rect, Color color);
+
+    // `picture` scaled to `box`; every colour multiplied by `tint` (its alpha fades all).
+    // Text and emoji inside keep their aspect and scale with the smaller of the two factors.
+    void drawPicture(const Picture& picture, const ScreenRect& box, Color tint = {});
+    // A shape whose coordinates are reference pixels.
+    void drawShape(const Shape& shape, Color tint = {});
+    // Text in a box: wrapped to the box width when style.wrap, aligned in both directions;
+    // lines wider than the box overflow it, nothing is clipped.
+    void drawText(std::string_view text, const ScreenRect& box, const TextStyle& style, Color tint = {});
+
+    const PainterStats& stats() const { return stats_; }
+
+private:
+    // Picture units to output pixels.
+    struct Mapping {
+        float sx, sy, tx, ty;
+        Vec2 apply(Vec2 p) const { return {p.x * sx + tx, p.y * sy + ty}; }
+        ScreenRect apply(const ScreenRect& r) const { return {r.x * sx + tx, r.y * sy + ty, r.w * sx, r.h * sy}; }
+        float uniform() const;  // the scale for things that keep their aspect
+    };
+    struct Glyphs {
+        TexturePtr texture;
+        int w = 0;
+        int h = 0;
+    };
+    struct Layout {
+        std::vector<std::string> lines;
+        int lineSkip = 0;
+        int height = 0;  // of one line's texture
+    };
+
+    Mapping referenceMapping() const;
+    void drawMapped(const Shape& shape, const Mapping& m, Color tint);
+    void paint(const RectShape& shape, const Mapping& m, Color tint);
+    void paint(const EllipseShape& shape, const Mapping& m, Color tint);
+    void paint(const PolygonShape& shape, const Mapping& m, Color tint);
+    void paint(const LineShape& shape, const Mapping& m, Color tint);
+    void paint(const EmojiShape& shape, const Mapping& m, Color tint);
+    void paint(const TextShape& shape, const Mapping& m, Color tint);
+    void paint(const UseShape& shape, const Mapping& m, Color tint);
+    void paintPicture(const Picture& picture, const ScreenRect& outputBox, Color tint);
+
+    void paintRuns(const Paint& paint, float top, float height, Color tint);
+    void fillRuns(const Runs& runs, Color color);
+    void fillGradientRuns(const Runs& runs, const Gradient& gradient, float top, float height, Color tint);
+    void fillOutputRect(const ScreenRect& rect, Color color);
+
+    void drawTextOutput(std::string_view text, const ScreenRect& box, const TextStyle& style, int pixelSize, Color tint);
+    const Layout& layout(std::string_view text, bool bold, int pixelSize, int wrapWidth);
+    const Glyphs* textLine(const std::string& line, bool bold, int pixelSize);
+    const Glyphs* emoji(const std::string& glyph, int side);
+    void blit(const Glyphs& glyphs, int x, int y, Color color);
+
+    SDL_Renderer* renderer_;
+    Fonts& fonts_;
+    OutputTransform transform_;
+    LruCache<Glyphs> glyphs_;
+    LruCache<Layout> layouts_;
+    PainterStats stats_;
+    Runs fill_;     // scratch, reused by every shape
+    Runs outline_;
+};
+
+}  // namespace sv

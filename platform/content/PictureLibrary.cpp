@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <functional>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <span>

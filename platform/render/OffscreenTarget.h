@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Geometry.h"
+#include "platform/render/Painter.h"
 #include "platform/render/SdlHandles.h"
 
 namespace sv {
@@ -16,6 +17,8 @@ public:
     explicit OffscreenTarget(int width = static_cast<int>(kCanvasWidth), int height = static_cast<int>(kCanvasHeight));
 
     SDL_Renderer* renderer() const { return renderer_.get(); }
+    // For a Painter: the renderer with its surface, so translucent fills take the fast path.
+    PaintTarget paintTarget() const { return {renderer_.get(), surface_.get()}; }
     int width() const { return surface_->w; }
     int height() const { return surface_->h; }
 

@@ -3,29 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/SurfaceFill.h"
 #include "platform/render/TextWrap.h"
 
 namespace sv {
 namespace {
 
-struct Rgba8 {
-    Uint8 r, g, b, a;
-    friend bool operator==(const Rgba8&, const Rgba8&) = default;
-};
-
 Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); }
-Rgba8 toBytes(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+SDL_Color toBytes(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+bool same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 int pixel(float v) { return static_cast<int>(std::lround(v)); }
-
-// Opaque colours overwrite: no blending cost.
-void setDrawColor(SDL_Renderer* renderer, Rgba8 c) {
-    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-}
 
 // The bounding box of the pixels that are not fully transparent.
 SDL_Rect opaqueBounds(const SDL_Surface& s) {
@@ -53,15 +44,19 @@ OutputTransform OutputTransform::fit(int width, int height) {
 
 float Painter::Mapping::uniform() const { return std::min(std::abs(sx), std::abs(sy)); }
 
-Painter::Painter(SDL_Renderer* renderer, Fonts& fonts, const PainterLimits& limits)
-    : renderer_(renderer), fonts_(fonts), glyphs_(limits.glyphBytes), layouts_(limits.layouts) {}
+Painter::Painter(const PaintTarget& target, Fonts& fonts, const PainterLimits& limits)
+    : renderer_(target.renderer),
+      surface_(target.surface && canBlendInto(*target.surface) ? target.surface : nullptr),
+      fonts_(fonts),
+      glyphs_(limits.glyphBytes),
+      layouts_(limits.layouts) {}
 
 Painter::Mapping Painter::referenceMapping() const {
     return {transform_.scale, transform_.scale, transform_.offset.x, transform_.offset.y};
 }
 
 void Painter::clear(Color color) {
-    const Rgba8 c = toBytes(color);
+    const SDL_Color c = toBytes(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
 }
@@ -140,10 +135,20 @@ void Painter::paintRuns(const Paint& p, float top, float height, Color tint) {
     if (p.outline) fillRuns(outline_, *p.outline * tint);
 }
 
-void Painter::fillRuns(const Runs& runs, Color color) {
-    const Rgba8 c = toBytes(color);
+void Painter::fillRuns(const Runs& runs, Color color) { fill(runs, toBytes(color)); }
+
+// Opaque colours overwrite without blending. With a surface of our own, runs skip SDL's
+// per-rectangle cost.
+void Painter::fill(std::span<const SDL_Rect> runs, SDL_Color c) {
     if (runs.empty() || c.a == 0) return;
-    setDrawColor(renderer_, c);
+    if (surface_) {
+        SDL_RenderFlush(renderer_);
+        if (c.a == 255) fillRects(*surface_, runs, c);
+        else blendRects(*surface_, runs, c);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRects(renderer_, runs.data(), static_cast<int>(runs.size()));
 }
 
@@ -156,24 +161,24 @@ void Painter::fillGradientRuns(const Runs& runs, const Gradient& gradient, float
     };
     std::size_t first = 0;
     while (first < runs.size()) {
-        const Rgba8 c = colorAt(runs[first].y);
+        const SDL_Color c = colorAt(runs[first].y);
         std::size_t end = first + 1;
-        while (end < runs.size() && colorAt(runs[end].y) == c) ++end;
-        if (c.a > 0) {
-            setDrawColor(renderer_, c);
-            SDL_RenderFillRects(renderer_, runs.data() + first, static_cast<int>(end - first));
+        for (int row = runs[first].y; end < runs.size(); ++end) {
+            if (runs[end].y == row) continue;
+            row = runs[end].y;
+            if (!same(colorAt(row), c)) break;
         }
+        fill(std::span(runs).subspan(first, end - first), c);
         first = end;
     }
 }
 
 void Painter::fillOutputRect(const ScreenRect& rect, Color color) {
-    const Rgba8 c = toBytes(color);
+    const SDL_Color c = toBytes(color);
     const int x0 = pixel(rect.x), y0 = pixel(rect.y), x1 = pixel(rect.x + rect.w), y1 = pixel(rect.y + rect.h);
-    if (c.a == 0 || x1 <= x0 || y1 <= y0) return;
-    setDrawColor(renderer_, c);
+    if (x1 <= x0 || y1 <= y0) return;
     const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderFillRect(renderer_, &r);
+    fill(std::span(&r, 1), c);
 }
 
 // --- pictures in pictures ---
@@ -267,7 +272,7 @@ const Painter::Glyphs* Painter::emoji(const std::string& glyph, int side) {
 }
 
 void Painter::blit(const Glyphs& g, int x, int y, Color color) {
-    const Rgba8 c = toBytes(color);
+    const SDL_Color c = toBytes(color);
     if (c.a == 0) return;
     SDL_SetTextureColorMod(g.texture.get(), c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(g.texture.get(), c.a);

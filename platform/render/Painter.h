@@ -13,6 +13,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,14 @@ struct OutputTransform {
     Vec2 toReference(Vec2 output) const { return (output - offset) * (1 / scale); }
 };
 
+// Where a painter draws. `surface`, when given, must be the surface the software renderer
+// `renderer` draws into (OffscreenTarget::paintTarget()); the painter then fills shapes into
+// it itself, several times faster than through SDL, and leaves only textures to SDL.
+struct PaintTarget {
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;
+};
+
 // Counters for tests and benchmarks; they only grow.
 struct PainterStats {
     std::size_t textLinesRasterised = 0;
@@ -53,7 +62,7 @@ struct PainterLimits {
 
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, Fonts& fonts, const PainterLimits& limits = {});
+    Painter(const PaintTarget& target, Fonts& fonts, const PainterLimits& limits = {});
 
     void setTransform(const OutputTransform& transform) { transform_ = transform; }
     const OutputTransform& transform() const { return transform_; }
@@ -105,6 +114,7 @@ private:
 
     void paintRuns(const Paint& paint, float top, float height, Color tint);
     void fillRuns(const Runs& runs, Color color);
+    void fill(std::span<const SDL_Rect> runs, SDL_Color color);
     void fillGradientRuns(const Runs& runs, const Gradient& gradient, float top, float height, Color tint);
     void fillOutputRect(const ScreenRect& rect, Color color);
 
@@ -115,6 +125,7 @@ private:
     void blit(const Glyphs& glyphs, int x, int y, Color color);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* surface_;
     Fonts& fonts_;
     OutputTransform transform_;
     LruCache<Glyphs> glyphs_;

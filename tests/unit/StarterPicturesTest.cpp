@@ -50,7 +50,7 @@ std::size_t colourVariety(const OffscreenTarget& target) {
 
 TEST_F(StarterPictures, SampleRoomComposes) {
     OffscreenTarget target;
-    Painter painter(target.renderer(), *fonts_);
+    Painter painter(target.paintTarget(), *fonts_);
     painter.clear({0, 0, 0, 1});
     painter.drawPicture(sprite("room_sample"), {0, 0, 1080, 1920});
     painter.drawPicture(sprite("cabinet_closed"), {700, 900, 320, 420});
@@ -79,7 +79,7 @@ TEST_F(StarterPictures, SampleRoomComposes) {
 
 TEST_F(StarterPictures, EverySpriteDrawsSomething) {
     OffscreenTarget target(1080, 1100);
-    Painter painter(target.renderer(), *fonts_);
+    Painter painter(target.paintTarget(), *fonts_);
     const Color background{0.5f, 0.5f, 0.5f, 1};
     painter.clear(background);
     const float cell = 270;

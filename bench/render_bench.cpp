@@ -59,13 +59,15 @@ void drawRoomFrame(Painter& painter, const Scene& scene, int frame) {
     painter.drawText("リビング Living room", {0, 110, 1080, 80}, {56, {0.35f, 0.2f, 0.1f, fade}, HAlign::Center, VAlign::Middle, true});
 }
 
+// Argument 1: the painter fills the target surface itself; 0: everything goes through
+// SDL_Renderer, as with a window's renderer.
 void BM_RoomFrame(benchmark::State& state) {
     const Scene scene;
     Fonts fonts;
     OffscreenTarget target;
-    Painter painter(target.paintTarget(), fonts);
+    Painter painter(state.range(0) ? target.paintTarget() : PaintTarget{target.renderer(), nullptr}, fonts);
     int frame = 0;
-    drawRoomFrame(painter, scene, frame++);  // fills the caches
+    while (frame < 10) drawRoomFrame(painter, scene, frame++);  // every inventory emoji once: the caches are warm
     const PainterStats warm = painter.stats();
     for (auto _ : state) {
         drawRoomFrame(painter, scene, frame++);
@@ -74,7 +76,7 @@ void BM_RoomFrame(benchmark::State& state) {
     state.counters["rasterised"] = static_cast<double>(painter.stats().textLinesRasterised - warm.textLinesRasterised +
                                                        painter.stats().emojiRasterised - warm.emojiRasterised);
 }
-BENCHMARK(BM_RoomFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoomFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The first frame of a view: every text line and emoji rasterised.
 void BM_RoomFrameCold(benchmark::State& state) {

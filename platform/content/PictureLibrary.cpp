@@ -1,15 +1,14 @@
 #include "platform/content/PictureLibrary.h"
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <span>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
 #include "platform/content/ContentError.h"
+#include "platform/content/JsonFile.h"
+#include "platform/core/Field.h"
 
 namespace sv {
 namespace {

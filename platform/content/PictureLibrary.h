@@ -21,8 +21,8 @@ namespace sv {
 class PictureLibrary {
 public:
     // Throws ContentError (file, JSON pointer, reason) for unreadable or malformed files and
-    // for a sprite name that is already defined. Messages name the file `displayName`, or
-    // its path when that is empty.
+    // for a sprite name that is already defined. Messages name the file `displayName` (or
+    // the path when that is empty); syntax errors name the path.
     void loadFile(const std::filesystem::path& path, const std::string& displayName = "");
 
     // Resolves every "use" shape; throws ContentError for an unknown picture or a cycle.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/content/ContentError.h"
 
 namespace sv {
@@ -12,9 +15,16 @@ std::string oneShape(const std::string& shape) {
     return R"({"sprites": {"a": {"size": [100, 100], "shapes": [)" + shape + "]}}}";
 }
 
+// Writes `text` as the file `name` in a scratch folder and loads it under that name.
+void load(PictureLibrary& library, const std::string& text, const std::string& name) {
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / ("pictures-" + name);
+    std::ofstream(path, std::ios::binary) << text;
+    library.loadFile(path, name);
+}
+
 std::string errorOf(PictureLibrary& library, const std::string& text, const std::string& file = "bad.json") {
     try {
-        library.loadText(text, file);
+        load(library, text, file);
         library.validate();
     } catch (const ContentError& e) {
         return e.what();
@@ -30,7 +40,7 @@ struct Malformed {
 
 TEST(PictureLibrary, MalformedFilesNameFileLocationAndReason) {
     const Malformed cases[] = {
-        {"syntax", "{\"sprites\": {\n  \"a\": [1,,]}}", "bad.json: 2:11: syntax error"},
+        {"syntax", "{\"sprites\": {\n  \"a\": [1,,]}}", "pictures-bad.json: 2:11: malformed JSON: syntax error"},
         {"root type", "[]", "bad.json: expected an object"},
         {"unknown root key", R"({"sprites": {}, "sprite": {}})", "bad.json: /sprite: unknown key \"sprite\""},
         {"sprites type", R"({"sprites": []})", "bad.json: /sprites: expected an object of named sprites"},
@@ -38,6 +48,7 @@ TEST(PictureLibrary, MalformedFilesNameFileLocationAndReason) {
         {"size arity", R"({"sprites": {"a": {"size": [1], "shapes": []}}})", "/sprites/a/size: expected [width, height]"},
         {"size zero", R"({"sprites": {"a": {"size": [0, 5], "shapes": []}}})", "/sprites/a/size: width and height must be above 0"},
         {"escaped name", R"({"sprites": {"a/b~": {"size": "big", "shapes": []}}})", "/sprites/a~1b~0/size: expected [width, height]"},
+        {"shape type", R"({"sprites": {"a": {"size": [1, 1], "shapes": [3]}}})", "/sprites/a/shapes/0: expected an object"},
         {"shapes type", R"({"sprites": {"a": {"size": [1, 1], "shapes": {}}}})", "/sprites/a/shapes: expected an array of shapes"},
         {"missing type", oneShape(R"({"box": [0, 0, 1, 1]})"), "/sprites/a/shapes/0: missing \"type\""},
         {"unknown type", oneShape(R"({"type": "star"})"),
@@ -45,8 +56,8 @@ TEST(PictureLibrary, MalformedFilesNameFileLocationAndReason) {
         {"unknown key", oneShape(R"({"type": "rect", "box": [0, 0, 1, 1], "colour": "#ffffff"})"),
          "/sprites/a/shapes/0/colour: unknown key \"colour\""},
         {"short colour", oneShape(R"({"type": "rect", "box": [0, 0, 1, 1], "fill": "#12345"})"),
-         "/sprites/a/shapes/0/fill: bad color \"#12345\": expected #rrggbb or #rrggbbaa"},
-        {"non-hex colour", oneShape(R"({"type": "rect", "box": [0, 0, 1, 1], "fill": "#gg0000"})"), "bad color \"#gg0000\""},
+         "/sprites/a/shapes/0/fill: '#12345' is not a colour (#rrggbb or #rrggbbaa)"},
+        {"non-hex colour", oneShape(R"({"type": "rect", "box": [0, 0, 1, 1], "fill": "#gg0000"})"), "'#gg0000' is not a colour"},
         {"colour type", oneShape(R"({"type": "rect", "box": [0, 0, 1, 1], "fill": 255})"), "/sprites/a/shapes/0/fill: expected a string"},
         {"box type", oneShape(R"({"type": "rect", "box": "0 0 1 1", "fill": "#ffffff"})"),
          "/sprites/a/shapes/0/box: expected [x, y, width, height]"},
@@ -90,13 +101,13 @@ TEST(PictureLibrary, MissingFileIsAContentError) {
         library.loadFile("/nonexistent/pictures.json");
         FAIL();
     } catch (const ContentError& e) {
-        EXPECT_STREQ(e.what(), "/nonexistent/pictures.json: cannot open the file");
+        EXPECT_STREQ(e.what(), "/nonexistent/pictures.json: cannot be read");
     }
 }
 
 TEST(PictureLibrary, ReadsEveryShapeKind) {
     PictureLibrary library;
-    library.loadText(R"({"sprites": {"all": {"size": [200, 100], "shapes": [
+    load(library, R"({"sprites": {"all": {"size": [200, 100], "shapes": [
         {"type": "rect", "box": [1, 2, 3, 4], "gradient": ["#ff0000", "#0000ff80"]},
         {"type": "roundrect", "box": [0, 0, 10, 10], "radius": 3, "fill": "#ffffff", "outline": "#000000"},
         {"type": "ellipse", "box": [0, 0, 10, 10], "outline": "#00ff00", "outlineWidth": 2.5},
@@ -105,8 +116,8 @@ TEST(PictureLibrary, ReadsEveryShapeKind) {
         {"type": "emoji", "box": [0, 0, 50, 50], "text": "🌷"},
         {"type": "text", "box": [0, 0, 100, 40], "text": "日本語", "size": 30, "color": "#336699", "align": "left", "valign": "bottom", "bold": true, "wrap": false},
         {"type": "use", "box": [5, 5, 20, 20], "picture": "all2", "tint": "#ffffff80"}
-    ]}, "all2": {"size": [1, 1], "shapes": []}}})",
-                     "all.json");
+    ]}, "all2": {"size": [1, 1]}}})",
+         "all.json");
     library.validate();
     const Picture* p = library.find("all");
     ASSERT_NE(p, nullptr);
@@ -144,16 +155,16 @@ TEST(PictureLibrary, ReadsEveryShapeKind) {
 
 TEST(PictureLibrary, ComposesAcrossFilesWithStablePointers) {
     PictureLibrary library;
-    library.loadText(R"({"sprites": {"room": {"size": [10, 10], "shapes": [
+    load(library, R"({"sprites": {"room": {"size": [10, 10], "shapes": [
         {"type": "use", "box": [0, 0, 5, 5], "picture": "sofa"}]}}})",
-                     "room.json");
+         "room.json");
     const Picture* room = library.find("room");
-    library.loadText(R"({"sprites": {"sofa": {"size": [4, 2], "shapes": [
+    load(library, R"({"sprites": {"sofa": {"size": [4, 2], "shapes": [
         {"type": "use", "box": [0, 0, 1, 1], "picture": "cushion"}]},
         "cushion": {"size": [1, 1], "shapes": [{"type": "rect", "box": [0, 0, 1, 1], "fill": "#ff0000"}]}}})",
-                     "furniture.json");
+         "furniture.json");
     for (int i = 0; i < 50; ++i) {  // many later sprites must not move earlier ones
-        library.loadText(R"({"sprites": {"x)" + std::to_string(i) + R"(": {"size": [1, 1], "shapes": []}}})", "more.json");
+        load(library, R"({"sprites": {"x)" + std::to_string(i) + R"(": {"size": [1, 1], "shapes": []}}})", "more.json");
     }
     library.validate();
     EXPECT_EQ(library.find("room"), room);
@@ -166,13 +177,13 @@ TEST(PictureLibrary, ComposesAcrossFilesWithStablePointers) {
 
 TEST(PictureLibrary, DuplicateNamesAndCyclesAcrossFiles) {
     PictureLibrary library;
-    library.loadText(R"({"sprites": {"a": {"size": [1, 1], "shapes": [{"type": "use", "box": [0, 0, 1, 1], "picture": "b"}]}}})",
-                     "a.json");
+    load(library, R"({"sprites": {"a": {"size": [1, 1], "shapes": [{"type": "use", "box": [0, 0, 1, 1], "picture": "b"}]}}})",
+         "a.json");
     EXPECT_EQ(errorOf(library, R"({"sprites": {"a": {"size": [1, 1], "shapes": []}}})", "dup.json"),
               "dup.json: /sprites/a: sprite \"a\" is already defined in a.json");
-    library.loadText(R"({"sprites": {"b": {"size": [1, 1], "shapes": [{"type": "use", "box": [0, 0, 1, 1], "picture": "c"}]},
-                                     "c": {"size": [1, 1], "shapes": [{"type": "use", "box": [0, 0, 1, 1], "picture": "a"}]}}})",
-                     "bc.json");
+    load(library, R"({"sprites": {"b": {"size": [1, 1], "shapes": [{"type": "use", "box": [0, 0, 1, 1], "picture": "c"}]},
+                                  "c": {"size": [1, 1], "shapes": [{"type": "use", "box": [0, 0, 1, 1], "picture": "a"}]}}})",
+         "bc.json");
     try {
         library.validate();
         FAIL();

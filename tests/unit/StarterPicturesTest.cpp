@@ -77,6 +77,27 @@ TEST_F(StarterPictures, SampleRoomComposes) {
     EXPECT_GT(colourVariety(target), 120u);
 }
 
+// A paper close-up over the dimmed room: a clue that a player must be able to read.
+TEST_F(StarterPictures, CloseUpOverTheRoomIsReadable) {
+    OffscreenTarget target;
+    Painter painter(target.paintTarget(), *fonts_);
+    painter.drawPicture(sprite("room_sample"), {0, 0, 1080, 1920});
+    painter.fillRect({0, 0, 1080, 1920}, {0.1f, 0.05f, 0.02f, 0.55f});
+    painter.drawPicture(sprite("panel_paper"), {140, 360, 800, 1000});
+    const Color ink{0.3f, 0.18f, 0.08f, 1};
+    painter.drawText("ひみつのメモ", {200, 400, 680, 90}, {60, ink, HAlign::Center, VAlign::Middle, true});
+    painter.drawText("チューリップは窓のそばに。数字は 3 5 1 8 。The tulip knows the code: look under the vase.",
+                     {220, 540, 640, 500}, {46, ink, HAlign::Left, VAlign::Top, false});
+    painter.drawPicture(sprite("close_button"), {840, 330, 120, 120});
+    painter.drawPicture(sprite("button_wide"), {240, 1180, 600, 150});
+    painter.drawText("OK", {240, 1184, 600, 128}, {56, {1, 1, 1, 1}, HAlign::Center, VAlign::Middle, true});
+    target.savePng("starter-closeup.png");
+
+    const Color paper = target.pixel(540, 1100);
+    EXPECT_GT(paper.r, 0.9f);  // the panel is not dimmed
+    EXPECT_LT(target.pixel(60, 1500).r, 0.5f);
+}
+
 TEST_F(StarterPictures, EverySpriteDrawsSomething) {
     OffscreenTarget target(1080, 1100);
     Painter painter(target.paintTarget(), *fonts_);

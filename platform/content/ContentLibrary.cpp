@@ -20,7 +20,7 @@ std::vector<std::filesystem::path> jsonFilesIn(const std::filesystem::path& fold
 ContentLibrary::ContentLibrary(std::filesystem::path root, const ClassRegistry& registry)
     : root_(std::move(root)), registry_(registry) {
     if (!std::filesystem::is_directory(root_)) throw ContentError(root_.string(), "", "the content folder does not exist");
-    for (const auto& file : jsonFilesIn(root_ / "pictures")) pictures_.loadFile(file);
+    for (const auto& file : jsonFilesIn(root_ / "pictures")) pictures_.loadFile(file, displayName(file, root_));
     pictures_.validate();
     if (const auto sounds = root_ / "sounds.json"; std::filesystem::exists(sounds)) sounds_.loadFile(sounds, displayName(sounds, root_));
     for (const auto& file : jsonFilesIn(root_ / "clips")) clips_.loadFile(file, displayName(file, root_), pictures_);

@@ -1,6 +1,9 @@
 #include "Scripts/Registry.h"
 
 #include "Scripts/DemoManager.h"
+#include "Scripts/DoubleClickButton.h"
+#include "Scripts/GameManager/GameManager.h"
+#include "Scripts/SecManager.h"
 #include "platform/content/ClassRegistry.h"
 
 namespace game {
@@ -12,6 +15,11 @@ void registerGameClasses(sv::ClassRegistry& registry) {
         .handler("Pushdial", &DemoManager::Pushdial)
         .handler("Pushbounce", &DemoManager::Pushbounce)
         .handler("PushtoScene", &DemoManager::PushtoScene);
+
+    // Chapter one's controller, the inventory's double-tap button, chapter two's controller.
+    GameManager::registerClass(registry);
+    registry.add<DoubleClickButton>("DoubleClickButton");
+    registry.add<SecManager>("SecManager");
 }
 
 }  // namespace game

@@ -1,0 +1,29 @@
+#include "Scripts/DoubleClickButton.h"
+
+namespace game {
+
+std::vector<Component::TapEvent> DoubleClickButton::tapEvents() const {
+    std::vector<TapEvent> events = Button::tapEvents();
+    events.push_back({&OnDoubleClick, 2});
+    return events;
+}
+
+void DoubleClickButton::onEnable() { clickListener_ = onClick.addListener([this] { DoubleClicked(); }); }
+
+void DoubleClickButton::onDisable() {
+    onClick.removeListener(clickListener_);
+    clickListener_ = 0;
+}
+
+// A double tap leaves lastClickTime alone, so every further tap within doubleClickTime of
+// the first raises OnDoubleClick again.
+void DoubleClickButton::DoubleClicked() {
+    const float t = time();
+    if (t - lastClickTime < doubleClickTime) {
+        OnDoubleClick.invoke();
+        return;
+    }
+    lastClickTime = t;
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+// A button that also reports a double tap: two taps less than doubleClickTime apart raise
+// OnDoubleClick. Every tap still raises the button's own click, so the first tap of a double
+// tap does the single-tap action and the second does it again before OnDoubleClick.
+
+#include "Scripts/Common.h"
+
+namespace game {
+
+class DoubleClickButton : public Button {
+public:
+    SV_FIELD(Number, doubleClickTime, 0.3f);
+    SV_FIELD(EventField, OnDoubleClick);
+
+    std::vector<TapEvent> tapEvents() const override;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void DoubleClicked();
+
+    // Game time of the last tap that did not complete a double tap.
+    float lastClickTime = 0;
+    Event::ListenerId clickListener_ = 0;
+};
+
+}  // namespace game

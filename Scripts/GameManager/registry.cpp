@@ -1,0 +1,56 @@
+// Turns the areas' tables and handlers into the handlers of the class "GameManager".
+
+#include <stdexcept>
+#include <string>
+
+#include "Scripts/GameManager/GameManager.h"
+#include "platform/content/ClassRegistry.h"
+
+namespace game {
+
+void GameManager::registerClass(sv::ClassRegistry& registry) {
+    using G = GameManager;
+    sv::ClassBuilder<G> builder = registry.add<G>("GameManager");
+    const sv::ClassInfo& info = *registry.find("GameManager");
+    // A second handler under one name would silently replace the first.
+    const auto add = [&](const std::string& name, std::function<void(G&)> handler) {
+        if (info.findHandler(name)) throw std::logic_error("GameManager handler registered twice: " + name);
+        builder.handler(name, std::move(handler));
+    };
+    const auto addEffects = [&](const std::string& name, Effects<G> effects) {
+        add(name, [effects = std::move(effects)](G& g) { effects.apply(g); });
+    };
+
+    for (const Rows* rows : {&entranceRows(), &inventoryRows(), &hintBookRows(), &settingsRows()})
+        for (const Row<G>& row : *rows) addEffects(row.handler, row.effects);
+
+    for (const InventoryItem& item : inventoryItems()) {
+        add(item.select, [&item](G& g) { g.selectItem(item); });
+        addEffects(item.closeUp, item.open);
+    }
+
+    for (const CombinationLock& lock : combinationLocks()) {
+        for (const LockWheel& wheel : lock.wheels)
+            for (std::size_t dial = 0; dial < wheel.dialHandlers.size(); ++dial)
+                add(wheel.dialHandlers[dial], [&wheel, dial](G& g) { g.pushDial(wheel, static_cast<int>(dial)); });
+        if (!lock.closeUp) continue;
+        addEffects(lock.closeUp->openHandler, show(lock.closeUp->closeUp));
+        addEffects(lock.closeUp->closeHandler, hide(lock.closeUp->closeUp));
+    }
+
+    for (const BoardSwitch& board : boardSwitches()) {
+        add(board.onHandler, [&board](G& g) { g.switchOn(board); });
+        add(board.offHandler, [&board](G& g) { g.switchOff(board); });
+    }
+
+    for (std::size_t page = 1; page <= hintPages().size(); ++page) {
+        add("Pushtohint" + std::to_string(page), [page](G& g) { g.turnToPage(page); });
+        add("Pushh" + std::to_string(page), [page](G& g) { g.removeCover(page); });
+    }
+
+    add("Pushlock", &G::Pushlock);
+    add("MuteSFX", &G::MuteSFX);
+    add("UnmuteSFX", &G::UnmuteSFX);
+}
+
+}  // namespace game

@@ -1,0 +1,170 @@
+// GameManager's scene start, its sound slots and what it refuses to start with.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "tests/fixtures/GameManagerScene.h"
+
+namespace game {
+
+struct GameManagerInspector {
+    // The slots in slot order, as the table of sounds names them.
+    static std::vector<SoundSource*> slots(const GameManager& g) {
+        return {g.Locked, g.Click, g.Item, g.Unlock, g.Door,    g.Slide, g.Swish, g.Paper,  g.Cabi,    g.Drop,    g.Bite1,
+                g.Water,  g.Cloth, g.Gulp, g.Lever,  g.Soft,    g.Cutlery, g.Wax, g.Oyster, g.Lighter, g.Keyboard};
+    }
+};
+
+namespace {
+
+using sv::testing::GameManagerSceneOptions;
+using sv::testing::GameManagerWorld;
+using sv::testing::kSoundSlotClips;
+
+std::vector<bool> puzzleBooleans(const GameManager& g) {
+    return {g.on1set,  g.on2set,  g.on3set,  g.on4set,  g.on5set,  g.on6set,   g.on7set,   g.on8set,   g.on9set,
+            g.on10set, g.on11set, g.on12set, g.on13set, g.on14set, g.on15set,  g.on16set,  g.iceset,   g.fireset,
+            g.yeslove, g.dstep1,  g.dstep2,  g.dstep3,  g.dstep4,  g.dstep5,   g.dstep6,   g.dstep7,   g.sinkset,
+            g.frstep1, g.frstep2, g.frstep3, g.frstep4, g.frstep5, g.frstep6,  g.pan2on,   g.pan3on,   g.pan4on,
+            g.panstep1, g.panstep2, g.panstep3, g.panstep4, g.panstep5};
+}
+
+TEST(GameManagerStart, FirstStartShowsTheOpeningAndRecordsThatAGameExists) {
+    GameManagerWorld w;
+    w.start();
+    EXPECT_TRUE(w.visible("openPanel"));
+    EXPECT_TRUE(w.save().has("Gotlemongamestart"));
+    EXPECT_EQ(w.save().keys(), std::vector<std::string>{"Gotlemongamestart"});
+    EXPECT_TRUE(w.gm().pan1on);
+    for (bool b : puzzleBooleans(w.gm())) EXPECT_FALSE(b);
+    // What no flag drives stays as authored.
+    EXPECT_TRUE(w.visible("hints1"));
+    EXPECT_FALSE(w.visible("hints2"));
+    EXPECT_FALSE(w.visible("duckfam"));
+    EXPECT_FALSE(w.visible("winduck"));
+}
+
+TEST(GameManagerStart, EachStoredFlagTakesEffectAtTheNextStart) {
+    struct Case {
+        const char* flag;
+        std::function<void(GameManagerWorld&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"Gotlemonopening", [](GameManagerWorld& w) { EXPECT_FALSE(w.visible("openPanel")); }},
+        {"Gotsetice", [](GameManagerWorld& w) { EXPECT_TRUE(w.gm().iceset); EXPECT_FALSE(w.gm().fireset); }},
+        {"Gotsetfire", [](GameManagerWorld& w) { EXPECT_TRUE(w.gm().fireset); EXPECT_FALSE(w.gm().iceset); }},
+        {"Gotducklove",
+         [](GameManagerWorld& w) {
+             EXPECT_TRUE(w.gm().yeslove);
+             EXPECT_TRUE(w.visible("duckfam"));
+             EXPECT_TRUE(w.visible("duckfammini"));
+             EXPECT_FALSE(w.visible("winduck"));
+             EXPECT_FALSE(w.visible("winduckmini"));
+             EXPECT_TRUE(w.visible("hints1"));
+         }},
+        {"Gotmaindoor",
+         [](GameManagerWorld& w) {
+             EXPECT_FALSE(w.visible("hints1"));
+             EXPECT_TRUE(w.visible("hints2"));
+             EXPECT_FALSE(w.gm().yeslove);
+             // The door itself opens only when tapped.
+             EXPECT_TRUE(w.visible("maindoor1"));
+             EXPECT_FALSE(w.visible("maindoor2"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag);
+        GameManagerWorld w;
+        w.start();
+        w.save().record(c.flag);
+        w.restart();
+        c.check(w);
+        EXPECT_EQ(w.visible("openPanel"), std::string(c.flag) != "Gotlemonopening");
+    }
+}
+
+TEST(GameManagerStart, SoundSlotsBindTheObjectsSourcesInSlotOrder) {
+    for (const int sources : {21, 23}) {
+        SCOPED_TRACE(sources);
+        GameManagerWorld w({.soundSources = sources});
+        w.start();
+        const auto slots = GameManagerInspector::slots(w.gm());
+        const auto onObject = w.object("GameManager").getAll<sv::SoundSource>();
+        ASSERT_EQ(slots.size(), 21u);
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            EXPECT_EQ(slots[i], onObject[i]) << "slot " << i;
+            EXPECT_EQ(slots[i]->clip.value(), kSoundSlotClips[i]) << "slot " << i;
+        }
+        EXPECT_EQ(slots[12]->clip.value(), "Cloth");
+        EXPECT_EQ(slots[13]->clip.value(), "Gulp");
+    }
+}
+
+TEST(GameManagerStart, RefusesAControllerWithTooFewSoundSources) {
+    GameManagerWorld w({.soundSources = 20});
+    try {
+        w.start();
+        FAIL() << "the scene loaded";
+    } catch (const sv::BindError& e) {
+        EXPECT_NE(std::string(e.what()).find("20 sound sources"), std::string::npos) << e.what();
+    }
+}
+
+TEST(GameManagerStart, RefusesLockArraysThatDoNotFitTheLocks) {
+    const std::vector<std::pair<std::string, int>> cases = {{"HBLock", 2}, {"PULockpicture", 25}, {"STLock", 10}};
+    for (const auto& [array, length] : cases) {
+        SCOPED_TRACE(array);
+        GameManagerWorld w({.lengthOverrides = {{array, length}}});
+        try {
+            w.start();
+            FAIL() << "the scene loaded";
+        } catch (const sv::BindError& e) {
+            EXPECT_NE(std::string(e.what()).find(array + " lists"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(GameManagerStart, EveryHandlerIsRegisteredOnce) {
+    GameManagerWorld w;
+    std::vector<std::string> expected = {
+        "Pushtoroom1", "Pushtoroom2", "Pushtoroom3", "Pushtoroom4", "Pushtotulip", "Pushtocabinet", "PushBackto1",
+        "Pushtofan1", "Pushtofan2", "Pushtofan3", "PushBackto2", "Pushtohandbag", "Pushtodining", "PushBackto3",
+        "PushBackto4", "Pushletter", "Pushnapkin", "Pushnapkinclose", "Pushvase1", "Pushcabilock",
+        "Pushcabilockclose", "Pushcabidoor1", "Pushcabidoor2", "Pushgetpecker", "Pushbaglid1", "Pushbaglid2",
+        "Pushgetlighter", "Pushlock", "Pushitemclose", "PushhintBtn", "Pushhintclose", "PushsetBtn", "PushcloseBtn",
+        "MuteSFX", "UnmuteSFX", "PushBGMoff", "PushBGMon", "Pushhowto",
+        "Pushhb1", "Pushhb2", "Pushhb3", "Pushf1", "Pushf2", "Pushf3", "Pushp1", "Pushp2", "Pushp3", "Pushtl1",
+        "Pushtl2", "Pushtl3", "Pushlov1", "Pushlov2", "Pushlov3", "Pushlov4", "Pushlov5", "Pushlk1", "Pushlk2",
+        "Pushlk3", "Pushlk4", "Pushclo1", "Pushclo2", "Pushclo3", "Pushbaglock", "Pushbaglockclose",
+        "Pushfridgelock", "Pushfridgelockclose", "Pushpurplock", "Pushpurplockclose", "Pushlovelock",
+        "Pushlovelockclose", "Pushstonelock", "Pushstonelockclose", "Pushlockerlock", "Pushlockerlockclose"};
+    for (int n = 1; n <= 9; ++n) expected.push_back("Pushst" + std::to_string(n));
+    for (int n = 1; n <= 16; ++n) {
+        expected.push_back("Pushon" + std::to_string(n));
+        expected.push_back("Pushoff" + std::to_string(n));
+    }
+    for (int n = 1; n <= 24; ++n) {
+        expected.push_back("Pushtohint" + std::to_string(n));
+        expected.push_back("Pushh" + std::to_string(n));
+    }
+    for (const char* item : {"Tulip", "Lighter", "Ice", "Lemon", "Sticker", "Yellowcan", "Duck", "Tea", "Lemontea",
+                             "Bathkey", "Book", "Waxkey", "Wax", "Pecker", "Paper", "Puddle", "Lovepaper", "Drops",
+                             "Bedkey", "Love", "Slicedlove", "Nighttape", "Coin1", "Coin2", "Coin3", "Midcard",
+                             "Ramen", "Emptyramen", "Fork", "Cream", "Spcream", "Minikey", "Panmemo", "Dressing",
+                             "Tenniscard", "Bathbomb", "Oyster", "Oystersauce", "Lemonkey", "Lockerkey", "Lemonparty"}) {
+        expected.push_back(std::string(item) + "item");
+        expected.push_back(std::string(item) + "itemD");
+    }
+    expected.push_back("Yellowcanitem2");
+    expected.push_back("YellowcanitemD2");
+
+    std::vector<std::string> registered;
+    for (const auto& [name, handler] : w.classInfo().handlers) registered.push_back(name);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(registered, expected);
+}
+
+}  // namespace
+}  // namespace game

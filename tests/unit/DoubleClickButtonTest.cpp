@@ -50,6 +50,7 @@ TEST_F(DoubleClickButtonTest, TapsCloserThanTheDoubleClickTimeMakeDoubleTaps) {
         {"two taps 0.35 s apart", {0.35}, 0},
         {"three taps 0.1 s apart", {0.1, 0.1}, 2},
         {"a slow pair, then a quick one", {0.5, 0.2}, 1},
+        {"three taps 0.2 s apart: the third is counted from the first", {0.2, 0.2}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -56,7 +56,6 @@ public:
     void apply(Owner& owner) const {
         for (const Step& step : steps_) step(owner);
     }
-    std::size_t size() const { return steps_.size(); }
 
 private:
     void add(Effects more) {

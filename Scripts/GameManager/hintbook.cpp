@@ -31,6 +31,9 @@ const std::vector<ObjectRef GameManager::*>& GameManager::hintCovers() {
     return covers;
 }
 
+// Pushtohint1 … Pushtohint24 and Pushh1 … Pushh24 (registered by page number in
+// registry.cpp) call these two.
+//
 // Pages are turned one at a time through their neighbours' buttons, so hiding the two
 // neighbours keeps exactly one page shown; pages further away are left alone.
 void GameManager::turnToPage(std::size_t page) {

@@ -4,6 +4,13 @@
 #include "Scripts/DoubleClickButton.h"
 #include "Scripts/GameManager/GameManager.h"
 #include "Scripts/SecManager.h"
+#include "Scripts/ATTPermissionManager.h"
+#include "Scripts/AppOpenAdController.h"
+#include "Scripts/GDPR.h"
+#include "Scripts/GDPR2.h"
+#include "Scripts/GoogleAds1.h"
+#include "Scripts/GoogleAds2.h"
+#include "Scripts/GoogleAds3.h"
 #include "platform/content/ClassRegistry.h"
 
 namespace game {
@@ -20,6 +27,23 @@ void registerGameClasses(sv::ClassRegistry& registry) {
     GameManager::registerClass(registry);
     registry.add<DoubleClickButton>("DoubleClickButton");
     registry.add<SecManager>("SecManager");
+
+    // Ads and consent
+    registry.add<GDPR>("GDPR").handler("LoadAndShowConsentForm", &GDPR::LoadAndShowConsentForm);
+    registry.add<GDPR2>("GDPR2").handler("LoadAndShowConsentForm", &GDPR2::LoadAndShowConsentForm);
+    registry.add<ATTPermissionManager>("ATTPermissionManager");
+    registry.add<GoogleAds1>("GoogleAds1").handler("ShowAdMobInterstitial", &GoogleAds1::ShowAdMobInterstitial);
+    registry.add<GoogleAds2>("GoogleAds2")
+        .handler("BannerStart", &GoogleAds2::BannerStart)
+        .handler("BannerDestroy", &GoogleAds2::BannerDestroy);
+    registry.add<GoogleAds3>("GoogleAds3")
+        .handler("LoadRewardedAd", &GoogleAds3::LoadRewardedAd)
+        .handler("ShowAdMobReward", &GoogleAds3::ShowAdMobReward);
+    registry.add<AppOpenAdController>("AppOpenAdController")
+        .handler("LoadAd", &AppOpenAdController::LoadAd)
+        .handler("ShowAd", &AppOpenAdController::ShowAd)
+        .handler("DestroyAd", &AppOpenAdController::DestroyAd)
+        .handler("LogResponseInfo", &AppOpenAdController::LogResponseInfo);
 }
 
 }  // namespace game

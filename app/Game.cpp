@@ -34,6 +34,8 @@ Game::Game(const Options& options, FrontEnd frontEnd, std::unique_ptr<AudioBacke
       audio_(std::move(audioBackend)),
       device_(log_, options.language.empty() ? languageFromEnvironment() : options.language,
               frontEnd == FrontEnd::Window ? Device::UrlOpener(openWithXdgOpen) : Device::UrlOpener()),
+      ads_(device_, options.ads),
+      consent_(log_, device_, saveDirectoryFor(options), options.consentRegion, options.consentFailure),
       services_{log_, save_, audio_, device_, ads_, consent_} {
     // Headless runs never look at the machine's network: the driver decides.
     if (options.offline) device_.setReachability(Reachability::NotReachable);
@@ -44,6 +46,9 @@ Game::Game(const Options& options, FrontEnd frontEnd, std::unique_ptr<AudioBacke
     content_ = std::make_unique<ContentLibrary>(contentDirectoryFor(options), registry_);
     audio_.prepare(content_->sounds());
     runtime_ = std::make_unique<Runtime>(services_, *content_);
+    // The consent form goes above the ads.
+    ads_.attach(*runtime_);
+    consent_.attach(*runtime_);
     content_->checkScenes(*runtime_);
     runtime_->loadScene(options.scene);
 }

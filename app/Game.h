@@ -38,6 +38,8 @@ public:
     SaveStore& save() { return save_; }
     Audio& audio() { return audio_; }
     Device& device() { return device_; }
+    AdNetwork& ads() { return ads_; }
+    ConsentService& consent() { return consent_; }
     ContentLibrary& content() { return *content_; }
     const Options& options() const { return options_; }
 

@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace sv {
+#include "platform/ads/AdTypes.h"
+#include "platform/ads/ConsentTypes.h"
 
-enum class AdFill { Fill, NoFill, Off };
-enum class ConsentRegion { Eea, Other };
-// Error paths of the consent service that tests can choose.
-enum class ConsentFailure { None, Update, LoadForm, ShowForm };
+namespace sv {
 
 struct Options {
     bool headless = false;

@@ -1,5 +1,144 @@
 #pragma once
-// PLACEHOLDER until the ad network lands: the offline ad network service.
+// The offline ad network: serves house ads drawn as its own overlays above the scene and
+// never opens a network connection. One per run of the game (Services::ads); its ads,
+// banners and overlays outlive scene loads.
+//
+// Everything it tells the game (load completions, ad events, rewards, initialisation, app
+// focus changes) arrives between frames on the main thread, and only while the receiver
+// given with the call (a component's lifetime()) is alive; answers for a component that
+// has gone with its scene are dropped.
+//
+// What a load answers depends on the run's AdFill:
+//   Fill    the ad after kLoadLatency (banners kBannerLatency) seconds of game time
+//   NoFill  a "no fill" error after the same latency
+//   Off     an "ads are off" error at the next pump; initialisation reports not ready
+// Loads do not wait for initialisation.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ads/AdTypes.h"
+#include "platform/ads/BannerView.h"
+#include "platform/ads/DeferredCalls.h"
+#include "platform/ads/FullScreenAd.h"
+#include "platform/ads/HouseAdViews.h"
+#include "platform/device/Device.h"
+
 namespace sv {
-class AdNetwork {};
+
+class Runtime;
+class Scene;
+class SceneObject;
+
+class AdNetwork {
+public:
+    static constexpr double kLoadLatency = 0.5;
+    static constexpr double kBannerLatency = 0.3;
+    static constexpr double kInitLatency = 0.1;
+    static constexpr double kRewardCountdown = 5.0;
+
+    AdNetwork(Device& device, AdFill fill);
+    AdNetwork(const AdNetwork&) = delete;
+    AdNetwork& operator=(const AdNetwork&) = delete;
+    ~AdNetwork();
+
+    // Once the runtime exists: adds the overlay (banners under full-screen ads) and the
+    // between-frames pump. The network must outlive the runtime (the runtime keeps both).
+    // Showing an ad or creating a banner before this throws.
+    void attach(Runtime& runtime);
+
+    // Initialisation. The main-thread option is kept for the game's set-up to state its
+    // intent; this network has no other thread, so its events always arrive between
+    // frames on the main thread.
+    void setRaiseAdEventsOnMainThread(bool value) { raiseOnMainThread_ = value; }
+    bool raisesAdEventsOnMainThread() const { return raiseOnMainThread_; }
+    using InitCompletion = std::function<void(const InitializationStatus&)>;
+    void initialize(std::weak_ptr<void> receiver, InitCompletion completion);
+    bool initialized() const { return initialized_; }
+
+    // Full-screen ads. The completion gets the ad or an error, never both.
+    template <class T>
+    using LoadCompletion = std::function<void(std::shared_ptr<T> ad, std::optional<AdError> error)>;
+    void loadInterstitial(const std::string& adUnitId, const AdRequest& request, std::weak_ptr<void> receiver,
+                          LoadCompletion<InterstitialAd> completion);
+    void loadRewarded(const std::string& adUnitId, const AdRequest& request, std::weak_ptr<void> receiver,
+                      LoadCompletion<RewardedAd> completion);
+    void loadAppOpen(const std::string& adUnitId, const AdRequest& request, std::weak_ptr<void> receiver,
+                     LoadCompletion<AppOpenAd> completion);
+    // The one full-screen ad on screen, if any.
+    const FullScreenAd* showing() const { return showing_ ? showing_->ad.get() : nullptr; }
+
+    // Banners, owned by the network until destroyed. bannerCount() counts those created and
+    // not destroyed yet, shown or not.
+    std::shared_ptr<BannerView> createBanner(const std::string& adUnitId, AdSize size, AdPosition position);
+    std::size_t bannerCount() const { return banners_.size(); }
+
+    // App focus (the device's notifications), re-delivered between frames. Remove the
+    // listener when its receiver goes.
+    using AppStateListener = std::function<void(AppState)>;
+    int addAppStateListener(std::weak_ptr<void> receiver, AppStateListener listener);
+    void removeAppStateListener(int id);
+
+    // Every request made this run, in order (what tests look at).
+    struct RequestRecord {
+        AdFormat format;
+        std::string adUnitId;
+        std::vector<std::string> keywords;
+    };
+    const std::vector<RequestRecord>& requests() const { return requests_; }
+
+private:
+    friend class FullScreenAd;
+    friend class BannerView;
+
+    struct Showing {
+        std::shared_ptr<FullScreenAd> ad;
+        FullScreenAdView view;
+        double closableAt;
+        std::weak_ptr<void> rewardReceiver;
+        std::function<void(const Reward&)> onReward;
+    };
+    struct StateListener {
+        int id;
+        std::weak_ptr<void> receiver;
+        AppStateListener fn;
+    };
+
+    template <class T>
+    void load(AdFormat format, const std::string& adUnitId, const AdRequest& request, std::weak_ptr<void> receiver,
+              LoadCompletion<T> completion);
+    void present(const std::shared_ptr<FullScreenAd>& ad, std::weak_ptr<void> rewardReceiver,
+                 std::function<void(const Reward&)> onReward);
+    void closeShowing();
+    void destroyAd(FullScreenAd& ad);
+    void loadBanner(const std::shared_ptr<BannerView>& banner, const AdRequest& request);
+    void destroyBanner(BannerView& banner);
+    void deliverAppState(AppState state);
+    void retire(SceneObject& view);
+    void pump();
+    double now() const;
+    void requireAttached() const;
+
+    Device& device_;
+    AdFill fill_;
+    Runtime* runtime_ = nullptr;
+    std::unique_ptr<Scene> overlay_;
+    SceneObject* bannerLayer_ = nullptr;
+    SceneObject* fullScreenLayer_ = nullptr;
+    DeferredCalls calls_;
+    std::optional<Showing> showing_;
+    std::vector<std::shared_ptr<BannerView>> banners_;
+    std::vector<SceneObject*> retired_;
+    std::vector<StateListener> stateListeners_;
+    std::vector<RequestRecord> requests_;
+    int deviceListener_ = 0;
+    int nextStateListener_ = 1;
+    int nextResponse_ = 1;
+    bool raiseOnMainThread_ = false;
+    bool initialized_ = false;
+};
+
 }  // namespace sv

@@ -1,0 +1,26 @@
+#pragma once
+// What the game's ad placements share: the keyword request in the device's language, and
+// the logging of a full-screen ad's events with a reload after each show.
+
+#include <functional>
+#include <memory>
+
+#include "Scripts/Common.h"
+#include "platform/ads/AdNetwork.h"
+
+namespace game {
+
+// A fresh request with the game's two keywords, in Japanese on a Japanese device.
+AdRequest keywordRequest(const Device& device);
+
+// The texts a placement logs for its ad's full-screen events.
+struct FullScreenLogTexts {
+    const char* opened;
+    const char* closed;
+    const char* failedToOpen;  // an error line, followed by the error's text
+};
+// Logs opened, closed and failed-to-open; closed and failed-to-open then run `reload`.
+void watchFullScreenEvents(FullScreenAd& ad, std::weak_ptr<void> receiver, Log& log, const FullScreenLogTexts& texts,
+                           std::function<void()> reload);
+
+}  // namespace game

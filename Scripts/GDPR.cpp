@@ -1,0 +1,7 @@
+#include "Scripts/GDPR.h"
+
+namespace game {
+
+std::vector<const OptionalRef<Button>*> GDPR::privacyButtons() const { return {&_privacyButton}; }
+
+}  // namespace game

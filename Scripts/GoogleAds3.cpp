@@ -1,0 +1,53 @@
+#include "Scripts/GoogleAds3.h"
+
+#include "BuildSettings.h"
+#include "Scripts/AdRequests.h"
+
+namespace game {
+
+void GoogleAds3::onStart() {
+    adUnitId = build::kAdUnitRewarded;
+    log().info("Rewarded ad load start");
+    LoadRewardedAd();
+}
+
+void GoogleAds3::LoadRewardedAd() {
+    if (rewardedAd) {
+        rewardedAd->destroy();
+        rewardedAd = nullptr;
+    }
+    services().ads.loadRewarded(adUnitId, keywordRequest(services().device), lifetime(),
+                                [this](std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) {
+                                    OnRewardedAdLoaded(std::move(ad), std::move(error));
+                                });
+}
+
+void GoogleAds3::OnRewardedAdLoaded(std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) {
+    if (!ad || error) {
+        log().error("Failed to load reward ad : " + (error ? error->text() : std::string()));
+        return;
+    }
+    log().info("Reward ad loaded");
+    rewardedAd = std::move(ad);
+    watchFullScreenEvents(*rewardedAd, lifetime(), log(),
+                          {"Rewarded ad full screen content opened.", "Rewarded ad full screen content closed.",
+                           "Rewarded ad failed to open full screen content with error : "},
+                          [this] { LoadRewardedAd(); });
+}
+
+void GoogleAds3::ShowAdMobReward() {
+    if (rewardedAd && rewardedAd->canShow()) {
+        rewardedAd->show(lifetime(), [this](const Reward& reward) { GetReward(reward); });
+        return;
+    }
+    log().info("Rewarded ad not loaded");
+}
+
+// The reward's kind and amount don't matter: any reward opens the hint.
+void GoogleAds3::GetReward(const Reward&) {
+    log().info("GetReward");
+    hintPanel->setActive(true);
+    hinttop->setActive(false);
+}
+
+}  // namespace game

@@ -47,8 +47,9 @@ Game::Game(const Options& options, FrontEnd frontEnd, std::unique_ptr<AudioBacke
     audio_.prepare(content_->sounds());
     runtime_ = std::make_unique<Runtime>(services_, *content_);
     // The consent form goes above the ads.
-    ads_.attach(*runtime_);
-    consent_.attach(*runtime_);
+    const OverlaySprites sprites = findOverlaySprites(content_->pictures());
+    ads_.attach(*runtime_, sprites);
+    consent_.attach(*runtime_, sprites);
     content_->checkScenes(*runtime_);
     runtime_->loadScene(options.scene);
 }

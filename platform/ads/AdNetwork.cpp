@@ -37,8 +37,9 @@ AdNetwork::AdNetwork(Device& device, AdFill fill) : device_(device), fill_(fill)
 
 AdNetwork::~AdNetwork() { device_.removeStateListener(deviceListener_); }
 
-void AdNetwork::attach(Runtime& runtime) {
+void AdNetwork::attach(Runtime& runtime, OverlaySprites sprites) {
     runtime_ = &runtime;
+    parts_ = OverlayParts(sprites);
     overlay_ = std::make_unique<Scene>("AdOverlay", runtime);
     bannerLayer_ = &overlay_->root().addChild("AdBanners");
     fullScreenLayer_ = &overlay_->root().addChild("AdFullScreen");
@@ -111,7 +112,7 @@ void AdNetwork::present(const std::shared_ptr<FullScreenAd>& ad, std::weak_ptr<v
     ad->state_ = FullScreenAd::State::Showing;
     const bool japanese = device_.isJapanese();
     FullScreenAdView view = addFullScreenAdView(
-        *fullScreenLayer_, ad->format(), japanese,
+        parts_, *fullScreenLayer_, ad->format(), japanese,
         {[this] { closeShowing(); }, [this, ad] { calls_.post(now(), [ad] { ad->onClicked.emit(); }); }});
     const double closableAt = now() + (ad->format() == AdFormat::Rewarded ? kRewardCountdown : 0.0);
     showCountdown(view, closableAt - now(), japanese);
@@ -162,7 +163,7 @@ void AdNetwork::loadBanner(const std::shared_ptr<BannerView>& banner, const AdRe
             calls_.post(now() + kBannerLatency, [this, banner] {
                 if (banner->destroyed_) return;
                 if (!banner->view_)
-                    banner->view_ = &addBannerAdView(*bannerLayer_, banner->size(), banner->position(), device_.isJapanese(),
+                    banner->view_ = &addBannerAdView(parts_, *bannerLayer_, banner->size(), banner->position(), device_.isJapanese(),
                                                      [this, banner] { calls_.post(now(), [banner] { banner->onClicked.emit(); }); });
                 banner->view_->setActive(true);
                 banner->onLoaded.emit();

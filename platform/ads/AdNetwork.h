@@ -23,6 +23,7 @@
 #include "platform/ads/AdTypes.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/DeferredCalls.h"
+#include "platform/ads/OverlayParts.h"
 #include "platform/ads/FullScreenAd.h"
 #include "platform/ads/HouseAdViews.h"
 #include "platform/device/Device.h"
@@ -45,10 +46,10 @@ public:
     AdNetwork& operator=(const AdNetwork&) = delete;
     ~AdNetwork();
 
-    // Once the runtime exists: adds the overlay (banners under full-screen ads) and the
-    // between-frames pump. The network must outlive the runtime (the runtime keeps both).
-    // Showing an ad or creating a banner before this throws.
-    void attach(Runtime& runtime);
+    // Once the runtime exists: adds the overlay (banners under full-screen ads), drawn with
+    // `sprites`, and the between-frames pump. The network must outlive the runtime (the
+    // runtime keeps both). Showing an ad or creating a banner before this throws.
+    void attach(Runtime& runtime, OverlaySprites sprites = {});
 
     // Initialisation. The main-thread option is kept for the game's set-up to state its
     // intent; this network has no other thread, so its events always arrive between
@@ -125,6 +126,7 @@ private:
     Device& device_;
     AdFill fill_;
     Runtime* runtime_ = nullptr;
+    OverlayParts parts_;
     std::unique_ptr<Scene> overlay_;
     SceneObject* bannerLayer_ = nullptr;
     SceneObject* fullScreenLayer_ = nullptr;

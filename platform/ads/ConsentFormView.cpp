@@ -29,17 +29,17 @@ constexpr Color kWhite{1, 1, 1, 1};
 
 }  // namespace
 
-SceneObject& addConsentFormView(SceneObject& layer, bool japanese, std::function<void()> accept,
+SceneObject& addConsentFormView(const OverlayParts& parts, SceneObject& layer, bool japanese, std::function<void()> accept,
                                 std::function<void()> reject) {
     const Texts& t = japanese ? kJapanese : kEnglish;
-    SceneObject& form = addPanel(layer, "ConsentForm", {{0, 0}, {kCanvasWidth, kCanvasHeight}}, {0, 0, 0, 0.6f});
-    SceneObject& card = addPanel(form, "ConsentCard", {{0, 0}, {920, 1160}}, kWhite);
-    addLabel(card, "ConsentTitle", {{0, 440}, {820, 120}}, t.title, {72, kInk, true});
-    addLabel(card, "ConsentBody", {{0, 120}, {800, 480}}, t.body, {44, kInk, false});
-    addButton(card, "ConsentAccept", {{0, -250}, {720, 150}}, {0.16f, 0.40f, 0.85f, 1}, t.accept, {56, kWhite, true},
-              "consent.accept", std::move(accept));
-    addButton(card, "ConsentReject", {{0, -440}, {720, 150}}, {0.88f, 0.88f, 0.90f, 1}, t.reject, {56, kInk, true},
-              "consent.reject", std::move(reject));
+    SceneObject& form = parts.panel(layer, "ConsentForm", {{0, 0}, {kCanvasWidth, kCanvasHeight}}, {0, 0, 0, 0.6f});
+    SceneObject& card = parts.panel(form, "ConsentCard", {{0, 0}, {920, 1160}}, kWhite);
+    parts.label(card, "ConsentTitle", {{0, 440}, {820, 120}}, t.title, {72, kInk, true});
+    parts.label(card, "ConsentBody", {{0, 120}, {800, 480}}, t.body, {44, kInk, false});
+    parts.button(card, "ConsentAccept", {{0, -250}, {720, 150}}, {{0.16f, 0.40f, 0.85f, 1}, t.accept, {56, kWhite, true}, "consent.accept"},
+                 std::move(accept));
+    parts.button(card, "ConsentReject", {{0, -440}, {720, 150}}, {{0.88f, 0.88f, 0.90f, 1}, t.reject, {56, kInk, true}, "consent.reject"},
+                 std::move(reject));
     return form;
 }
 

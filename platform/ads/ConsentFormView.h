@@ -6,9 +6,10 @@
 
 namespace sv {
 
+class OverlayParts;
 class SceneObject;
 
-SceneObject& addConsentFormView(SceneObject& layer, bool japanese, std::function<void()> accept,
+SceneObject& addConsentFormView(const OverlayParts& parts, SceneObject& layer, bool japanese, std::function<void()> accept,
                                 std::function<void()> reject);
 
 }  // namespace sv

@@ -40,8 +40,9 @@ ConsentService::ConsentService(Log& log, const Device& device, std::filesystem::
 
 ConsentService::~ConsentService() = default;
 
-void ConsentService::attach(Runtime& runtime) {
+void ConsentService::attach(Runtime& runtime, OverlaySprites sprites) {
     runtime_ = &runtime;
+    parts_ = OverlayParts(sprites);
     overlay_ = std::make_unique<Scene>("ConsentOverlay", runtime);
     runtime.addOverlay(*overlay_);
     runtime.addBetweenFrames([this] { pump(); });
@@ -97,7 +98,7 @@ void ConsentService::showForm(std::weak_ptr<void> receiver, ConsentCompletion co
         calls_.post(now(), std::move(receiver), [completion, error = *problem] { completion(error); });
         return;
     }
-    form_ = &addConsentFormView(overlay_->root(), device_.isJapanese(), [this] { decide(true); }, [this] { decide(false); });
+    form_ = &addConsentFormView(parts_, overlay_->root(), device_.isJapanese(), [this] { decide(true); }, [this] { decide(false); });
     formReceiver_ = std::move(receiver);
     formCompletion_ = std::move(completion);
 }

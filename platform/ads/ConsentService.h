@@ -19,6 +19,7 @@
 
 #include "platform/ads/ConsentTypes.h"
 #include "platform/ads/DeferredCalls.h"
+#include "platform/ads/OverlayParts.h"
 
 namespace sv {
 
@@ -56,9 +57,9 @@ public:
     ConsentService& operator=(const ConsentService&) = delete;
     ~ConsentService();
 
-    // Once the runtime exists: adds the form's overlay and the between-frames pump. The
-    // service must outlive the runtime (the runtime keeps both).
-    void attach(Runtime& runtime);
+    // Once the runtime exists: adds the form's overlay, drawn with `sprites`, and the
+    // between-frames pump. The service must outlive the runtime (the runtime keeps both).
+    void attach(Runtime& runtime, OverlaySprites sprites = {});
 
     // Consent information: status and requirements are known once an update has completed.
     void requestConsentInfoUpdate(const ConsentRequestParameters& parameters, std::weak_ptr<void> receiver,
@@ -96,6 +97,7 @@ private:
     ConsentRegion region_;
     ConsentFailure failure_;
     Runtime* runtime_ = nullptr;
+    OverlayParts parts_;
     std::unique_ptr<Scene> overlay_;
     SceneObject* form_ = nullptr;
     std::vector<SceneObject*> retired_;

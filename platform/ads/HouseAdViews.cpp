@@ -5,6 +5,7 @@
 
 #include "platform/ads/OverlayParts.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace sv {
@@ -54,23 +55,25 @@ constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kBadge{0.98f, 0.80f, 0.18f, 1};
 constexpr Color kInk{0.10f, 0.10f, 0.12f, 1};
 constexpr Box kCloseBox{{440, 860}, {140, 140}};
+constexpr Box kBadgeBox{{-440, 860}, {140, 80}};
 
 }  // namespace
 
-FullScreenAdView addFullScreenAdView(SceneObject& layer, AdFormat format, bool japanese, HouseAdActions actions) {
+FullScreenAdView addFullScreenAdView(const OverlayParts& parts, SceneObject& layer, AdFormat format, bool japanese,
+                                     HouseAdActions actions) {
     const Texts& t = textsFor(japanese);
     const Look look = lookOf(format);
     FullScreenAdView view;
-    view.root = &addPanel(layer, viewName(format), {{0, 0}, {kCanvasWidth, kCanvasHeight}}, look.background);
-    addPanel(*view.root, "AdBadge", {{-440, 860}, {140, 80}}, kBadge);
-    addLabel(*view.root, "AdBadgeText", {{-440, 860}, {140, 80}}, t.badge, {40, kInk, true});
-    addLabel(*view.root, "AdHeadline", {{0, 200}, {900, 400}}, t.*look.headline, {80, kWhite, true});
-    addButton(*view.root, "AdCallToAction", {{0, -300}, {640, 150}}, kWhite, t.learnMore, {56, kInk, true}, "ads.click",
-              std::move(actions.click));
-    view.close = &addButton(*view.root, "AdClose", kCloseBox, {0, 0, 0, 0.55f}, "×", {80, kWhite, true}, "ads.close",
-                            std::move(actions.close));
+    view.root = &parts.panel(layer, viewName(format), {{0, 0}, {kCanvasWidth, kCanvasHeight}}, look.background);
+    parts.panel(*view.root, "AdBadge", kBadgeBox, kBadge);
+    parts.label(*view.root, "AdBadgeText", kBadgeBox, t.badge, {40, kInk, true});
+    parts.label(*view.root, "AdHeadline", {{0, 200}, {900, 400}}, t.*look.headline, {80, kWhite, true});
+    parts.button(*view.root, "AdCallToAction", {{0, -300}, {640, 150}}, {kWhite, t.learnMore, {56, kInk, true}, "ads.click"},
+                 std::move(actions.click));
+    view.close = &parts.button(*view.root, "AdClose", kCloseBox, {{0, 0, 0, 0.55f}, "×", {80, kWhite, true}, "ads.close"},
+                               std::move(actions.close));
     if (format == AdFormat::Rewarded) {
-        view.countdown = &addLabel(*view.root, "AdCountdown", {{340, 860}, {360, 140}}, "", {48, kWhite, true});
+        view.countdown = &parts.label(*view.root, "AdCountdown", {{340, 860}, {360, 140}}, "", {48, kWhite, true});
         view.close->setActive(false);
     }
     return view;
@@ -84,13 +87,17 @@ void showCountdown(const FullScreenAdView& view, double secondsLeft, bool japane
     if (!done) view.countdown->text = textsFor(japanese).countdown + std::to_string(static_cast<int>(std::ceil(secondsLeft)));
 }
 
-SceneObject& addBannerAdView(SceneObject& layer, AdSize size, AdPosition position, bool japanese, std::function<void()> click) {
+SceneObject& addBannerAdView(const OverlayParts& parts, SceneObject& layer, AdSize size, AdPosition position, bool japanese,
+                             std::function<void()> click) {
+    const Texts& t = textsFor(japanese);
     const float edge = (kCanvasHeight - size.height) / 2;
-    const Vec2 pos{0, position == AdPosition::Bottom ? -edge : edge};
-    SceneObject& banner = addButton(layer, viewName(AdFormat::Banner), {pos, {size.width, size.height}}, {0.95f, 0.95f, 0.93f, 1},
-                                    textsFor(japanese).banner, {44, kInk, false}, "ads.click", std::move(click));
-    addPanel(banner, "AdBadge", {{-size.width / 2 + 60, 0}, {90, 56}}, kBadge);
-    addLabel(banner, "AdBadgeText", {{-size.width / 2 + 60, 0}, {90, 56}}, textsFor(japanese).badge, {32, kInk, true});
+    const Box box{{0, position == AdPosition::Bottom ? -edge : edge}, {size.width, size.height}};
+    SceneObject& banner = parts.panel(layer, viewName(AdFormat::Banner), box, {0.95f, 0.95f, 0.93f, 1});
+    banner.add<Button>().onClick.addListener(std::move(click), "ads.click");
+    parts.label(banner, "AdHeadline", {{0, 0}, box.size}, t.banner, {44, kInk, false});
+    const Box badge{{-size.width / 2 + 60, 0}, {90, 56}};
+    parts.panel(banner, "AdBadge", badge, kBadge);
+    parts.label(banner, "AdBadgeText", badge, t.badge, {32, kInk, true});
     banner.setActive(false);
     return banner;
 }

@@ -9,6 +9,7 @@
 
 namespace sv {
 
+class OverlayParts;
 class SceneObject;
 class Text;
 
@@ -23,11 +24,13 @@ struct HouseAdActions {
     std::function<void()> click;
 };
 
-FullScreenAdView addFullScreenAdView(SceneObject& layer, AdFormat format, bool japanese, HouseAdActions actions);
+FullScreenAdView addFullScreenAdView(const OverlayParts& parts, SceneObject& layer, AdFormat format, bool japanese,
+                                     HouseAdActions actions);
 // Shows the seconds left, or the close button once none are.
 void showCountdown(const FullScreenAdView& view, double secondsLeft, bool japanese);
 
 // Starts hidden; the network shows it when a load fills it.
-SceneObject& addBannerAdView(SceneObject& layer, AdSize size, AdPosition position, bool japanese, std::function<void()> click);
+SceneObject& addBannerAdView(const OverlayParts& parts, SceneObject& layer, AdSize size, AdPosition position, bool japanese,
+                             std::function<void()> click);
 
 }  // namespace sv

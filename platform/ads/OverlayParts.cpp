@@ -1,5 +1,6 @@
 #include "platform/ads/OverlayParts.h"
 
+#include "platform/content/PictureLibrary.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -16,15 +17,25 @@ SceneObject& place(SceneObject& parent, std::string name, Box box) {
     return o;
 }
 
-}  // namespace
-
-SceneObject& addPanel(SceneObject& parent, std::string name, Box box, Color color) {
+SceneObject& tinted(SceneObject& parent, std::string name, Box box, Color color, Sprite sprite) {
     SceneObject& o = place(parent, std::move(name), box);
-    o.add<Image>().color = color;
+    Image& image = o.add<Image>();
+    image.sprite.assign(sprite);
+    image.color = color;
     return o;
 }
 
-Text& addLabel(SceneObject& parent, std::string name, Box box, std::string text, LabelStyle style) {
+}  // namespace
+
+OverlaySprites findOverlaySprites(const PictureLibrary& pictures) {
+    return {pictures.find("overlay_panel"), pictures.find("overlay_button")};
+}
+
+SceneObject& OverlayParts::panel(SceneObject& parent, std::string name, Box box, Color color) const {
+    return tinted(parent, std::move(name), box, color, sprites_.panel);
+}
+
+Text& OverlayParts::label(SceneObject& parent, std::string name, Box box, std::string text, LabelStyle style) const {
     Text& t = place(parent, std::move(name), box).add<Text>();
     t.text = std::move(text);
     t.fontSize = style.fontSize;
@@ -33,11 +44,11 @@ Text& addLabel(SceneObject& parent, std::string name, Box box, std::string text,
     return t;
 }
 
-SceneObject& addButton(SceneObject& parent, std::string name, Box box, Color color, std::string label, LabelStyle style,
-                       std::string handlerName, std::function<void()> onTap) {
-    SceneObject& o = addPanel(parent, std::move(name), box, color);
-    o.add<Button>().onClick.addListener(std::move(onTap), std::move(handlerName));
-    addLabel(o, "Label", {{0, 0}, box.size}, std::move(label), style);
+SceneObject& OverlayParts::button(SceneObject& parent, std::string name, Box box, ButtonSpec spec,
+                                  std::function<void()> onTap) const {
+    SceneObject& o = tinted(parent, std::move(name), box, spec.color, sprites_.button);
+    o.add<Button>().onClick.addListener(std::move(onTap), std::move(spec.handlerName));
+    label(o, "Label", {{0, 0}, box.size}, std::move(spec.label), spec.style);
     return o;
 }
 

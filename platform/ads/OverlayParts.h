@@ -7,11 +7,12 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Field.h"
 #include "platform/core/Geometry.h"
 
 namespace sv {
 
-class Button;
+class PictureLibrary;
 class SceneObject;
 class Text;
 
@@ -20,19 +21,41 @@ struct Box {
     Vec2 size;
 };
 
-// A filled rectangle that takes taps, so nothing under it is reached.
-SceneObject& addPanel(SceneObject& parent, std::string name, Box box, Color color);
-
 struct LabelStyle {
     float fontSize = 48;
     Color color{1, 1, 1, 1};
     bool bold = false;
 };
-// A text that leaves taps to what lies under it.
-Text& addLabel(SceneObject& parent, std::string name, Box box, std::string text, LabelStyle style);
 
-// A coloured button with a centred label; `handlerName` names the listener for the driver.
-SceneObject& addButton(SceneObject& parent, std::string name, Box box, Color color, std::string label, LabelStyle style,
-                       std::string handlerName, std::function<void()> onTap);
+struct ButtonSpec {
+    Color color;
+    std::string label;
+    LabelStyle style;
+    std::string handlerName;  // what the driver reports for the button's listener
+};
+
+// The white pictures the parts are drawn with, tinted by each part's colour: "overlay_panel"
+// and "overlay_button" of the picture library. Where content has none (test fixtures) the
+// parts draw nothing but work all the same.
+struct OverlaySprites {
+    Sprite panel = nullptr;
+    Sprite button = nullptr;
+};
+OverlaySprites findOverlaySprites(const PictureLibrary& pictures);
+
+class OverlayParts {
+public:
+    explicit OverlayParts(OverlaySprites sprites = {}) : sprites_(sprites) {}
+
+    // A filled rectangle that takes taps, so nothing under it is reached.
+    SceneObject& panel(SceneObject& parent, std::string name, Box box, Color color) const;
+    // A text that leaves taps to what lies under it.
+    Text& label(SceneObject& parent, std::string name, Box box, std::string text, LabelStyle style) const;
+    // A rounded, coloured button with a centred label.
+    SceneObject& button(SceneObject& parent, std::string name, Box box, ButtonSpec spec, std::function<void()> onTap) const;
+
+private:
+    OverlaySprites sprites_;
+};
 
 }  // namespace sv

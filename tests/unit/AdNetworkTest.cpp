@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/content/PictureLibrary.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/unit/AdsTestSupport.h"
 
@@ -293,6 +295,20 @@ TEST(AdNetwork, HouseAdTextsFollowTheDeviceLanguage) {
     const auto& badges = rig.runtime.overlays().front()->findAll("AdBadgeText");
     ASSERT_EQ(badges.size(), 1u);
     EXPECT_EQ(badges.front()->get<Text>()->text.value(), "広告");
+}
+
+TEST(AdNetwork, OverlaysAreDrawnWithTheContentsPictures) {
+    PictureLibrary pictures;
+    pictures.loadFile(std::filesystem::path(SV_CONTENT_DIR) / "pictures" / "ads.json");
+    pictures.validate();
+    const OverlaySprites sprites = findOverlaySprites(pictures);
+    ASSERT_TRUE(sprites.panel && sprites.button);
+    ServiceRig rig({.sprites = sprites});
+    auto receiver = std::make_shared<int>();
+    loadedInterstitial(rig, receiver)->show();
+    const Scene& overlay = *rig.runtime.overlays().front();
+    EXPECT_EQ(overlay.findAll("AdInterstitial").front()->get<Image>()->sprite.get(), sprites.panel);
+    EXPECT_EQ(overlay.findAll("AdClose").front()->get<Image>()->sprite.get(), sprites.button);
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ public:
         ConsentFailure failure = ConsentFailure::None;
         std::string language = "en";
         std::shared_ptr<TempDir> dir = nullptr;  // another rig's, to relaunch on its save directory
+        OverlaySprites sprites = {};
     };
 
     explicit ServiceRig(Setup setup) : ServiceRig(setup, setup.dir ? setup.dir : std::make_shared<TempDir>()) {}
@@ -147,8 +148,8 @@ private:
           consent(log, device, dir->path(), setup.region, setup.failure),
           services{log, save, audio, device, ads, consent},
           runtime(services, scenes) {
-        ads.attach(runtime);
-        consent.attach(runtime);
+        ads.attach(runtime, setup.sprites);
+        consent.attach(runtime, setup.sprites);
         runtime.loadScene("Empty");
     }
 

@@ -1,5 +1,7 @@
 #include "Scripts/AppOpenAdController.h"
 
+#include "Scripts/AdPlacements.h"
+
 namespace game {
 
 void AppOpenAdController::onAwake() {
@@ -9,10 +11,7 @@ void AppOpenAdController::onAwake() {
 void AppOpenAdController::onDestroy() { services().ads.removeAppStateListener(appStateListener_); }
 
 void AppOpenAdController::LoadAd() {
-    if (_appOpenAd) {
-        _appOpenAd->destroy();
-        _appOpenAd = nullptr;
-    }
+    dropAd(_appOpenAd);
     log().info("Loading app open ad.");
     services().ads.loadAppOpen(kAdUnitId, AdRequest{}, lifetime(), [this](std::shared_ptr<AppOpenAd> ad, std::optional<AdError> error) {
         if (error) {

@@ -1,7 +1,7 @@
 #include "Scripts/GoogleAds1.h"
 
 #include "BuildSettings.h"
-#include "Scripts/AdRequests.h"
+#include "Scripts/AdPlacements.h"
 
 namespace game {
 
@@ -12,10 +12,7 @@ void GoogleAds1::Start() {
 }
 
 void GoogleAds1::LoadInterstitialAd() {
-    if (interstitialAd) {
-        interstitialAd->destroy();
-        interstitialAd = nullptr;
-    }
+    dropAd(interstitialAd);
     services().ads.loadInterstitial(adUnitId, keywordRequest(services().device), lifetime(),
                                     [this](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error) {
                                         OnInterstitialAdLoaded(std::move(ad), std::move(error));

@@ -1,7 +1,7 @@
 #include "Scripts/GoogleAds2.h"
 
 #include "BuildSettings.h"
-#include "Scripts/AdRequests.h"
+#include "Scripts/AdPlacements.h"
 
 namespace game {
 
@@ -13,10 +13,6 @@ void GoogleAds2::BannerStart() {
     bannerView->load(keywordRequest(services().device));
 }
 
-void GoogleAds2::BannerDestroy() {
-    if (!bannerView) return;
-    bannerView->destroy();
-    bannerView = nullptr;
-}
+void GoogleAds2::BannerDestroy() { dropAd(bannerView); }
 
 }  // namespace game

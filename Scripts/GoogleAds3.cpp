@@ -1,7 +1,7 @@
 #include "Scripts/GoogleAds3.h"
 
 #include "BuildSettings.h"
-#include "Scripts/AdRequests.h"
+#include "Scripts/AdPlacements.h"
 
 namespace game {
 
@@ -12,10 +12,7 @@ void GoogleAds3::onStart() {
 }
 
 void GoogleAds3::LoadRewardedAd() {
-    if (rewardedAd) {
-        rewardedAd->destroy();
-        rewardedAd = nullptr;
-    }
+    dropAd(rewardedAd);
     services().ads.loadRewarded(adUnitId, keywordRequest(services().device), lifetime(),
                                 [this](std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) {
                                     OnRewardedAdLoaded(std::move(ad), std::move(error));

@@ -1,4 +1,4 @@
-#include "Scripts/AdRequests.h"
+#include "Scripts/AdPlacements.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the game's ad placements share: the keyword request in the device's language, and
-// the logging of a full-screen ad's events with a reload after each show.
+// What the game's ad placements share: the keyword request in the device's language, letting
+// go of a held ad, and the logging of a full-screen ad's events with a reload after each show.
 
 #include <functional>
 #include <memory>
@@ -12,6 +12,14 @@ namespace game {
 
 // A fresh request with the game's two keywords, in Japanese on a Japanese device.
 AdRequest keywordRequest(const Device& device);
+
+// Destroys a held ad or banner and forgets it; nothing when none is held.
+template <class Ad>
+void dropAd(std::shared_ptr<Ad>& ad) {
+    if (!ad) return;
+    ad->destroy();
+    ad = nullptr;
+}
 
 // The texts a placement logs for its ad's full-screen events.
 struct FullScreenLogTexts {

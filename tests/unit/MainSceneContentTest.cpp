@@ -1,0 +1,286 @@
+// The main scene's content: it loads, and it is authored in the state the game's code
+// expects at the start of a scene.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Scripts/Registry.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/ads/ConsentService.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/content/ClassRegistry.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/core/Field.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Services.h"
+#include "platform/device/Device.h"
+#include "platform/save/SaveStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
+
+namespace sv {
+namespace {
+
+std::string numbered(const std::string& stem, int n, const std::string& tail = "") {
+    return stem + std::to_string(n) + tail;
+}
+
+// The 42 items in the order the game declares them: name stem, and the suffix of the second
+// yellow candle.
+struct ItemName {
+    const char* id;
+    const char* suffix = "";
+};
+const ItemName kItems[] = {
+    {"tulip"}, {"lighter"}, {"ice"}, {"lemon"}, {"sticker"}, {"yellowcan"}, {"duck"}, {"tea"}, {"lemontea"},
+    {"bathkey"}, {"book"}, {"yellowcan", "2"}, {"waxkey"}, {"wax"}, {"pecker"}, {"paper"}, {"puddle"},
+    {"lovepaper"}, {"drops"}, {"bedkey"}, {"love"}, {"slicedlove"}, {"nighttape"}, {"coin1"}, {"coin2"},
+    {"coin3"}, {"midcard"}, {"ramen"}, {"emptyramen"}, {"fork"}, {"cream"}, {"spcream"}, {"minikey"},
+    {"panmemo"}, {"dressing"}, {"tenniscard"}, {"bathbomb"}, {"oyster"}, {"oystersauce"}, {"lemonkey"},
+    {"lockerkey"}, {"lemonparty"},
+};
+
+std::string capitalised(std::string s) {
+    s[0] = static_cast<char>(s[0] - 'a' + 'A');
+    return s;
+}
+
+// Until the game's own GameManager and DoubleClickButton are registered, stand-ins with the
+// fields and handlers the content binds let the scene be checked on its own.
+class GameManagerStandIn : public Component {
+public:
+#define SV_LOCK_FIELDS(lock) SV_FIELD(ObjectArray, lock); SV_FIELD(SpriteArray, lock##picture)
+    SV_LOCK_FIELDS(HBLock);
+    SV_LOCK_FIELDS(FRLock);
+    SV_LOCK_FIELDS(FRBLock);
+    SV_LOCK_FIELDS(FRCLock);
+    SV_LOCK_FIELDS(PULock);
+    SV_LOCK_FIELDS(TLLock);
+    SV_LOCK_FIELDS(TLBLock);
+    SV_LOCK_FIELDS(TLCLock);
+    SV_LOCK_FIELDS(LOVLock);
+    SV_LOCK_FIELDS(CLOLock);
+    SV_LOCK_FIELDS(CLOBLock);
+    SV_LOCK_FIELDS(CLOCLock);
+    SV_LOCK_FIELDS(LKLock);
+    SV_LOCK_FIELDS(STLock);
+#undef SV_LOCK_FIELDS
+};
+
+class DoubleClickButtonStandIn : public Button {
+public:
+    SV_FIELD(EventField, OnDoubleClick);
+};
+
+std::vector<std::string> gameManagerHandlers() {
+    std::vector<std::string> names = {
+        "Pushtotulip", "Pushtocabinet", "PushBackto1", "PushBackto2", "Pushtohandbag", "Pushtodining",
+        "PushBackto3", "PushBackto4", "Pushletter", "Pushnapkin", "Pushnapkinclose", "Pushvase1",
+        "Pushcabilock", "Pushcabilockclose", "Pushcabidoor1", "Pushcabidoor2", "Pushgetpecker",
+        "Pushbaglid1", "Pushbaglid2", "Pushgetlighter", "Pushlock", "Pushitemclose",
+        "PushhintBtn", "Pushhintclose", "PushsetBtn", "PushcloseBtn", "MuteSFX", "UnmuteSFX",
+        "PushBGMoff", "PushBGMon", "Pushhowto"};
+    for (int n = 1; n <= 4; ++n) names.push_back(numbered("Pushtoroom", n));
+    for (int n = 1; n <= 3; ++n) names.push_back(numbered("Pushtofan", n));
+    for (int n = 1; n <= 16; ++n) {
+        names.push_back(numbered("Pushon", n));
+        names.push_back(numbered("Pushoff", n));
+    }
+    for (int n = 1; n <= 24; ++n) {
+        names.push_back(numbered("Pushtohint", n));
+        names.push_back(numbered("Pushh", n));
+    }
+    for (const ItemName& item : kItems) {
+        names.push_back(capitalised(item.id) + "item" + item.suffix);
+        names.push_back(capitalised(item.id) + "itemD" + item.suffix);
+    }
+    const std::pair<const char*, int> dials[] = {{"Pushhb", 3}, {"Pushf", 3},   {"Pushp", 3},  {"Pushtl", 3},
+                                                 {"Pushlov", 5}, {"Pushst", 9}, {"Pushlk", 4}, {"Pushclo", 3}};
+    for (const auto& [stem, count] : dials)
+        for (int n = 1; n <= count; ++n) names.push_back(numbered(stem, n));
+    for (const char* lock : {"Pushbaglock", "Pushfridgelock", "Pushpurplock", "Pushlovelock", "Pushstonelock", "Pushlockerlock"}) {
+        names.push_back(lock);
+        names.push_back(std::string(lock) + "close");
+    }
+    return names;
+}
+
+void registerStandIns(ClassRegistry& registry) {
+    if (!registry.find("GameManager")) {
+        auto builder = registry.add<GameManagerStandIn>("GameManager");
+        for (const std::string& name : gameManagerHandlers()) builder.handler(name, [](GameManagerStandIn&) {});
+    }
+    if (!registry.find("DoubleClickButton")) registry.add<DoubleClickButtonStandIn>("DoubleClickButton");
+}
+
+class MainSceneContent : public ::testing::Test {
+protected:
+    // The scene is read once; a malformed file fails every case with the loader's message.
+    static void SetUpTestSuite() {
+        try {
+            world_ = std::make_unique<World>();
+        } catch (const std::exception& e) {
+            loadError_ = e.what();
+        }
+    }
+    static void TearDownTestSuite() { world_.reset(); }
+    void SetUp() override { ASSERT_TRUE(world_) << loadError_; }
+
+    struct World {
+        std::filesystem::path saveDir = std::filesystem::temp_directory_path() / "sv-main-scene-content";
+        Log log;
+        SaveStore save{saveDir, log};
+        Audio audio;
+        Device device{log, "en", {}};
+        AdNetwork ads;
+        ConsentService consent;
+        Services services{log, save, audio, device, ads, consent};
+        ClassRegistry registry;
+        std::unique_ptr<ContentLibrary> content;
+        std::unique_ptr<Runtime> runtime;
+        std::unique_ptr<Scene> scene;
+
+        World() {
+            registerEngineComponents(registry);
+            game::registerGameClasses(registry);
+            registerStandIns(registry);
+            content = std::make_unique<ContentLibrary>(SV_CONTENT_DIR, registry);
+            runtime = std::make_unique<Runtime>(services, *content);
+            scene = content->build("SUNNYVILLA", *runtime);
+        }
+        ~World() { std::filesystem::remove_all(saveDir); }
+    };
+
+    static SceneObject& object(const std::string& name) {
+        SceneObject* found = world_->scene->findUnique(name);
+        if (!found) throw std::runtime_error("no single object named " + name);
+        return *found;
+    }
+
+    static std::unique_ptr<World> world_;
+    static std::string loadError_;
+};
+
+std::unique_ptr<MainSceneContent::World> MainSceneContent::world_;
+std::string MainSceneContent::loadError_;
+
+TEST_F(MainSceneContent, TheControllerCarriesItsSoundsInSlotOrderTaggedAsEffects) {
+    const char* const slots[] = {"Locked", "Click", "Item",  "Unlock", "Door",    "Slide",  "Swish",
+                                 "Paper",  "Cabi",  "Drop",  "Bite1",  "Water",   "Cloth",  "Gulp",
+                                 "Lever",  "Soft",  "Cutlery", "Wax",  "Oyster", "Lighter", "Keyboard"};
+    SceneObject& controller = object("GameManager");
+    const auto sources = controller.getAll<SoundSource>();
+    ASSERT_EQ(sources.size(), std::size(slots));
+    for (std::size_t i = 0; i < sources.size(); ++i) EXPECT_EQ(sources[i]->clip.value(), slots[i]) << "slot " << i;
+    EXPECT_TRUE(controller.compareTag("SFX"));
+
+    const auto music = object("BGMPanel").getAll<SoundSource>();
+    ASSERT_EQ(music.size(), 1u);
+    EXPECT_EQ(music[0]->clip.value(), "BGM");
+    EXPECT_TRUE(static_cast<bool>(music[0]->loop));
+    EXPECT_FALSE(object("BGMPanel").compareTag("SFX"));
+}
+
+TEST_F(MainSceneContent, EveryLockHasOneDialObjectPerDialAndOnePicturePerValue) {
+    struct Lock {
+        const char* field;
+        std::size_t dials, values;
+    };
+    const Lock locks[] = {{"HBLock", 3, 6},  {"FRLock", 1, 9},   {"FRBLock", 1, 9},  {"FRCLock", 1, 9}, {"PULock", 3, 26},
+                          {"TLLock", 1, 7},  {"TLBLock", 1, 7},  {"TLCLock", 1, 7},  {"LOVLock", 5, 8}, {"CLOLock", 1, 6},
+                          {"CLOBLock", 1, 6}, {"CLOCLock", 1, 6}, {"LKLock", 4, 9},  {"STLock", 9, 2}};
+    const Component* controller = nullptr;
+    for (const auto& c : object("GameManager").components())
+        if (c->typeName() == "GameManager") controller = c.get();
+    ASSERT_NE(controller, nullptr);
+    auto field = [&](const std::string& name) -> const FieldBase* {
+        for (const FieldBase* f : controller->fields())
+            if (name == f->name()) return f;
+        return nullptr;
+    };
+    for (const Lock& lock : locks) {
+        const auto* dials = dynamic_cast<const ObjectArray*>(field(lock.field));
+        const auto* pictures = dynamic_cast<const SpriteArray*>(field(std::string(lock.field) + "picture"));
+        ASSERT_TRUE(dials && pictures) << lock.field;
+        EXPECT_EQ(dials->size(), lock.dials) << lock.field;
+        EXPECT_EQ(pictures->size(), lock.values) << lock.field;
+        for (SceneObject* dial : dials->items()) EXPECT_NE(dial->get<Image>(), nullptr) << lock.field << " " << dial->name();
+    }
+}
+
+TEST_F(MainSceneContent, TheInventoryHoldsTheItemsHiddenWithTheirTogglesInOneGroup) {
+    SceneObject& bar = object("inventory");
+    const auto* group = bar.get<ToggleGroup>();
+    ASSERT_NE(group, nullptr);
+    ASSERT_NE(bar.get<GridLayout>(), nullptr);
+    ASSERT_EQ(bar.children().size(), std::size(kItems));
+    EXPECT_EQ(group->toggles().size(), std::size(kItems));
+    for (std::size_t i = 0; i < std::size(kItems); ++i) {
+        const std::string icon = std::string(kItems[i].id) + "_item" + kItems[i].suffix;
+        const std::string toggle = std::string(kItems[i].id) + "toggle" + kItems[i].suffix;
+        EXPECT_EQ(bar.children()[i]->name(), icon) << "declaration order";
+        EXPECT_FALSE(object(icon).activeSelf()) << icon;
+        const bool tapAndDoubleTap = std::any_of(object(icon).components().begin(), object(icon).components().end(),
+                                                 [](const auto& c) { return c->typeName() == "DoubleClickButton"; });
+        EXPECT_TRUE(tapAndDoubleTap) << icon;
+        const auto* t = object(toggle).get<Toggle>();
+        ASSERT_NE(t, nullptr) << toggle;
+        EXPECT_FALSE(t->isOn()) << toggle;
+        EXPECT_EQ(t->group.get(), group) << toggle;
+        ASSERT_TRUE(t->checkmark) << toggle;
+        EXPECT_FALSE(t->checkmark->activeSelf()) << toggle;
+    }
+}
+
+TEST_F(MainSceneContent, OnlyTheFirstViewIsShownAndEveryCloseUpIsHidden) {
+    std::vector<std::string> shown, closeUps;
+    forEachInTree(world_->scene->root(), [&](SceneObject& o) {
+        const std::string& name = o.name();
+        if (name.rfind("Room", 0) == 0 && o.activeSelf()) shown.push_back(name);
+        if (name.size() > 3 && name.compare(name.size() - 3, 3, "Big") == 0 && o.activeSelf()) closeUps.push_back(name);
+    });
+    EXPECT_EQ(shown, std::vector<std::string>{"Room1"});
+    EXPECT_TRUE(closeUps.empty()) << closeUps.front();
+}
+
+TEST_F(MainSceneContent, ObjectsStartInTheStateTheHandlersAssume) {
+    std::vector<std::string> on = {"maindoor1", "cabidoor1", "baglid1", "vase1", "cabilock", "getpecker", "getlighter",
+                                   "baglock", "openPanel", "howto", "hints1", "hint1", "hinttop", "mutebtn",
+                                   "BGMoffbtn", "BGMPanel", "clockback", "bluedoor1", "fridgelock", "purplock",
+                                   "lovelock", "stonelock", "lockerlock", "tileAnim", "clockAnim", "midcardAnim"};
+    std::vector<std::string> off = {"maindoor2", "cabidoor2", "baglid2", "vase2", "hints2", "hintPanel",
+                                    "menuPanel", "unmutebtn", "BGMonbtn", "duckfam", "duckfammini", "winduck",
+                                    "winduckmini", "circleya", "bluedoor2"};
+    for (int n : {1, 2, 3, 5, 6, 8, 9, 10, 12}) off.push_back(numbered("unlock", n));
+    for (int n = 1; n <= 16; ++n) {
+        on.push_back(numbered("on", n));
+        off.push_back(numbered("off", n));
+    }
+    for (int n = 1; n <= 24; ++n) {
+        on.push_back(numbered("h", n));
+        if (n > 1) off.push_back(numbered("hint", n));
+    }
+    for (const std::string& name : on) EXPECT_TRUE(object(name).activeSelf()) << name;
+    for (const std::string& name : off) EXPECT_FALSE(object(name).activeSelf()) << name;
+}
+
+// The opening panel stays out of the way of taps until the opening itself fills it.
+TEST_F(MainSceneContent, TheOpeningPanelTakesNoTaps) {
+    const SceneObject& panel = object("openPanel");
+    EXPECT_TRUE(panel.components().empty());
+    EXPECT_TRUE(panel.children().empty());
+}
+
+}  // namespace
+}  // namespace sv

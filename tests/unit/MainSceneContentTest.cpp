@@ -24,7 +24,6 @@
 #include "platform/core/Services.h"
 #include "platform/device/Device.h"
 #include "platform/save/SaveStore.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
@@ -50,79 +49,6 @@ const ItemName kItems[] = {
     {"panmemo"}, {"dressing"}, {"tenniscard"}, {"bathbomb"}, {"oyster"}, {"oystersauce"}, {"lemonkey"},
     {"lockerkey"}, {"lemonparty"},
 };
-
-std::string capitalised(std::string s) {
-    s[0] = static_cast<char>(s[0] - 'a' + 'A');
-    return s;
-}
-
-// Until the game's own GameManager and DoubleClickButton are registered, stand-ins with the
-// fields and handlers the content binds let the scene be checked on its own.
-class GameManagerStandIn : public Component {
-public:
-#define SV_LOCK_FIELDS(lock) SV_FIELD(ObjectArray, lock); SV_FIELD(SpriteArray, lock##picture)
-    SV_LOCK_FIELDS(HBLock);
-    SV_LOCK_FIELDS(FRLock);
-    SV_LOCK_FIELDS(FRBLock);
-    SV_LOCK_FIELDS(FRCLock);
-    SV_LOCK_FIELDS(PULock);
-    SV_LOCK_FIELDS(TLLock);
-    SV_LOCK_FIELDS(TLBLock);
-    SV_LOCK_FIELDS(TLCLock);
-    SV_LOCK_FIELDS(LOVLock);
-    SV_LOCK_FIELDS(CLOLock);
-    SV_LOCK_FIELDS(CLOBLock);
-    SV_LOCK_FIELDS(CLOCLock);
-    SV_LOCK_FIELDS(LKLock);
-    SV_LOCK_FIELDS(STLock);
-#undef SV_LOCK_FIELDS
-};
-
-class DoubleClickButtonStandIn : public Button {
-public:
-    SV_FIELD(EventField, OnDoubleClick);
-};
-
-std::vector<std::string> gameManagerHandlers() {
-    std::vector<std::string> names = {
-        "Pushtotulip", "Pushtocabinet", "PushBackto1", "PushBackto2", "Pushtohandbag", "Pushtodining",
-        "PushBackto3", "PushBackto4", "Pushletter", "Pushnapkin", "Pushnapkinclose", "Pushvase1",
-        "Pushcabilock", "Pushcabilockclose", "Pushcabidoor1", "Pushcabidoor2", "Pushgetpecker",
-        "Pushbaglid1", "Pushbaglid2", "Pushgetlighter", "Pushlock", "Pushitemclose",
-        "PushhintBtn", "Pushhintclose", "PushsetBtn", "PushcloseBtn", "MuteSFX", "UnmuteSFX",
-        "PushBGMoff", "PushBGMon", "Pushhowto"};
-    for (int n = 1; n <= 4; ++n) names.push_back(numbered("Pushtoroom", n));
-    for (int n = 1; n <= 3; ++n) names.push_back(numbered("Pushtofan", n));
-    for (int n = 1; n <= 16; ++n) {
-        names.push_back(numbered("Pushon", n));
-        names.push_back(numbered("Pushoff", n));
-    }
-    for (int n = 1; n <= 24; ++n) {
-        names.push_back(numbered("Pushtohint", n));
-        names.push_back(numbered("Pushh", n));
-    }
-    for (const ItemName& item : kItems) {
-        names.push_back(capitalised(item.id) + "item" + item.suffix);
-        names.push_back(capitalised(item.id) + "itemD" + item.suffix);
-    }
-    const std::pair<const char*, int> dials[] = {{"Pushhb", 3}, {"Pushf", 3},   {"Pushp", 3},  {"Pushtl", 3},
-                                                 {"Pushlov", 5}, {"Pushst", 9}, {"Pushlk", 4}, {"Pushclo", 3}};
-    for (const auto& [stem, count] : dials)
-        for (int n = 1; n <= count; ++n) names.push_back(numbered(stem, n));
-    for (const char* lock : {"Pushbaglock", "Pushfridgelock", "Pushpurplock", "Pushlovelock", "Pushstonelock", "Pushlockerlock"}) {
-        names.push_back(lock);
-        names.push_back(std::string(lock) + "close");
-    }
-    return names;
-}
-
-void registerStandIns(ClassRegistry& registry) {
-    if (!registry.find("GameManager")) {
-        auto builder = registry.add<GameManagerStandIn>("GameManager");
-        for (const std::string& name : gameManagerHandlers()) builder.handler(name, [](GameManagerStandIn&) {});
-    }
-    if (!registry.find("DoubleClickButton")) registry.add<DoubleClickButtonStandIn>("DoubleClickButton");
-}
 
 class MainSceneContent : public ::testing::Test {
 protected:
@@ -154,7 +80,6 @@ protected:
         World() {
             registerEngineComponents(registry);
             game::registerGameClasses(registry);
-            registerStandIns(registry);
             content = std::make_unique<ContentLibrary>(SV_CONTENT_DIR, registry);
             runtime = std::make_unique<Runtime>(services, *content);
             scene = content->build("SUNNYVILLA", *runtime);

@@ -9,21 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Registry.h"
-#include "platform/ads/AdNetwork.h"
-#include "platform/ads/ConsentService.h"
-#include "platform/audio/Audio.h"
+#include "app/Game.h"
 #include "platform/audio/SoundSource.h"
-#include "platform/content/ClassRegistry.h"
-#include "platform/content/ContentLibrary.h"
 #include "platform/core/Field.h"
-#include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Services.h"
-#include "platform/device/Device.h"
-#include "platform/save/SaveStore.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
@@ -63,28 +53,24 @@ protected:
     static void TearDownTestSuite() { world_.reset(); }
     void SetUp() override { ASSERT_TRUE(world_) << loadError_; }
 
+    // The game as it starts, and a second main scene built from content but not started.
     struct World {
         std::filesystem::path saveDir = std::filesystem::temp_directory_path() / "sv-main-scene-content";
-        Log log;
-        SaveStore save{saveDir, log};
-        Audio audio;
-        Device device{log, "en", {}};
-        AdNetwork ads;
-        ConsentService consent;
-        Services services{log, save, audio, device, ads, consent};
-        ClassRegistry registry;
-        std::unique_ptr<ContentLibrary> content;
-        std::unique_ptr<Runtime> runtime;
+        std::unique_ptr<Game> game;
         std::unique_ptr<Scene> scene;
 
         World() {
-            registerEngineComponents(registry);
-            game::registerGameClasses(registry);
-            content = std::make_unique<ContentLibrary>(SV_CONTENT_DIR, registry);
-            runtime = std::make_unique<Runtime>(services, *content);
-            scene = content->build("SUNNYVILLA", *runtime);
+            Options options;
+            options.saveDir = saveDir;
+            options.scene = "SUNNYVILLA";
+            game = std::make_unique<Game>(options, FrontEnd::Headless);
+            scene = game->content().build("SUNNYVILLA", game->runtime());
         }
-        ~World() { std::filesystem::remove_all(saveDir); }
+        ~World() {
+            scene.reset();
+            game.reset();
+            std::filesystem::remove_all(saveDir);
+        }
     };
 
     static SceneObject& object(const std::string& name) {

@@ -13,10 +13,13 @@ Runtime::Runtime(Services& services, SceneSource& scenes) : services_(services),
 // The scene goes before the overlays' owners, which outlive the runtime.
 Runtime::~Runtime() = default;
 
-void Runtime::loadScene(const std::string& name) {
-    auto next = scenes_.build(name, *this);
+void Runtime::loadScene(const std::string& name) { start(scenes_.build(name, *this)); }
+
+void Runtime::start(std::unique_ptr<Scene> next) {
     scene_.reset();
     scene_ = std::move(next);
+    // Sequences started while the scene wakes count their waits from now.
+    scene_->scheduler().setClock(time_, frame_);
     scene_->activate();
 }
 
@@ -30,9 +33,7 @@ void Runtime::performSceneLoad(const std::string& name) {
         services_.log.error("Scene \"" + name + "\" could not be loaded: " + e.what());
         return;
     }
-    scene_.reset();
-    scene_ = std::move(next);
-    scene_->activate();
+    start(std::move(next));
 }
 
 void Runtime::addOverlay(Scene& overlay) {

@@ -22,7 +22,8 @@ public:
     Scene(std::string name, Runtime& runtime);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
-    // Calls onDestroy on every awoken component, ends all sequences, then frees the tree.
+    // Calls onDisable on every enabled component, then onDestroy on every awoken one, ends
+    // all sequences, then frees the tree.
     ~Scene();
 
     const std::string& name() const { return name_; }

@@ -10,8 +10,9 @@ namespace sv {
 
 Runtime::Runtime(Services& services, SceneSource& scenes) : services_(services), scenes_(scenes) {}
 
-// The scene goes before the overlays' owners, which outlive the runtime.
-Runtime::~Runtime() = default;
+// The scene goes first, while its last hooks (onDisable, onDestroy) can still reach every
+// part of the runtime; the overlays' owners outlive the runtime.
+Runtime::~Runtime() { scene_.reset(); }
 
 void Runtime::loadScene(const std::string& name) { start(scenes_.build(name, *this)); }
 

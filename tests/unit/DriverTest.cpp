@@ -12,6 +12,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "app/Driver.h"
 #include "tests/support/World.h"
 
 extern char** environ;
@@ -64,7 +65,7 @@ Outcome runGame(const TempDir& dir, std::vector<std::string> args, const std::st
     return run;
 }
 
-class Driver : public ::testing::Test {
+class DriverScript : public ::testing::Test {
 protected:
     // The demo scene headless, with a save directory of the test's own.
     Outcome play(const std::string& script) {
@@ -78,7 +79,7 @@ protected:
     TempDir dir_;
 };
 
-TEST_F(Driver, AScriptThroughTheDemoSceneEndsWithStatusZero) {
+TEST_F(DriverScript, AScriptThroughTheDemoSceneEndsWithStatusZero) {
     const Outcome run = play(R"(# the demo room, as a player goes through it
 state
 tappable
@@ -128,13 +129,13 @@ expect visible toggleAMark
     EXPECT_EQ(dial["rect"], nlohmann::json::array({660.0, 580.0, 160.0, 160.0}));
 }
 
-TEST_F(Driver, AFailingExpectationEndsTheScriptWithStatusOneAndTheReason) {
+TEST_F(DriverScript, AFailingExpectationEndsTheScriptWithStatusOneAndTheReason) {
     const Outcome run = play("press Pushbounce\nwait 1.5\nexpect visible ball\nstate\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.out, ElementsAre("ok", "ok", "error: 'ball' is hidden")) << "nothing runs after the error";
 }
 
-TEST_F(Driver, MalformedCommandsAnswerAnErrorAndTheDriverGoesOn) {
+TEST_F(DriverScript, MalformedCommandsAnswerAnErrorAndTheDriverGoesOn) {
     const Outcome run = interactive("frobnicate\nwait soon\npress\npress NoSuchHandler\ntap nowhere\nexpect sideways x\n"
                                 "click 2000 5\nframes 1.5\n   \nstate\nquit\nstate\n");
     EXPECT_EQ(run.status, 0);
@@ -149,7 +150,7 @@ TEST_F(Driver, MalformedCommandsAnswerAnErrorAndTheDriverGoesOn) {
     EXPECT_EQ(run.out[9], "ok") << "quit ends the run";
 }
 
-TEST_F(Driver, BadCommandLinesPrintTheUsageAndExitWithStatusTwo) {
+TEST_F(DriverScript, BadCommandLinesPrintTheUsageAndExitWithStatusTwo) {
     for (const auto& args : std::vector<std::vector<std::string>>{{"--bogus"}, {"--ads", "maybe"}, {"--headless", "--scene"}}) {
         SCOPED_TRACE(::testing::PrintToString(args));
         const Outcome run = runGame(dir_, args);
@@ -160,6 +161,32 @@ TEST_F(Driver, BadCommandLinesPrintTheUsageAndExitWithStatusTwo) {
     const Outcome help = runGame(dir_, {"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.out, Contains(StartsWith("usage: sunnyvilla")));
+}
+
+}  // namespace
+}  // namespace sv::test
+
+namespace sv::test {
+namespace {
+
+// The same commands as functions, as play tests call them.
+TEST(DriverApi, PlayedLooksAtThePreviousCommandOnly) {
+    TempDir dir;
+    Options options;
+    options.scene = "Demo";
+    options.saveDir = dir.path();
+    Driver driver(options);
+    driver.press("Pushdial");
+    EXPECT_TRUE(driver.played("Item"));
+    EXPECT_TRUE(driver.played("Item")) << "asking twice is still about the press";
+    driver.wait(0.1);
+    EXPECT_FALSE(driver.played("Item")) << "the wait played nothing";
+    driver.press("Pushdial");
+    driver.frames(1);
+    EXPECT_FALSE(driver.played("Item"));
+    driver.press("Pushdial");
+    driver.background();
+    EXPECT_FALSE(driver.played("Item"));
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ private:
     std::vector<FieldBase*> fields_;
     bool awoken_ = false;
     bool started_ = false;
+    bool startQueued_ = false;  // waits in the scene's list for its onStart
     bool enabled_ = false;  // onEnable called and not yet matched by onDisable
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };

@@ -88,18 +88,31 @@ bool takesTaps(const SceneObject& o) {
     return std::any_of(o.components().begin(), o.components().end(), [](const auto& c) { return c->blocksTaps(); });
 }
 
-const SceneObject* topmostBlocker(const SceneObject& o, Vec2 p) {
-    if (!o.activeSelf()) return nullptr;
+bool takesTapAt(const SceneObject& o, Vec2 centre, Vec2 p) {
+    return screenRectOf(centre, o.size()).contains(p) && takesTaps(o);
+}
+
+// The topmost object that takes a tap at `p` among the effectively visible objects below
+// `o`, whose centre in scene space is `centre`. Centres are carried down rather than walked
+// up from each object, and the rectangle is tested before the components, which few pass.
+const SceneObject* topmostBelow(const SceneObject& o, Vec2 centre, Vec2 p) {
     const auto& children = o.children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (const SceneObject* hit = topmostBlocker(**it, p)) return hit;
-    return (o.parent() && takesTaps(o) && o.screenRect().contains(p)) ? &o : nullptr;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const SceneObject& child = **it;
+        if (!child.activeSelf()) continue;
+        const Vec2 childCentre = centre + child.localPosition();
+        if (!child.children().empty())
+            if (const SceneObject* hit = topmostBelow(child, childCentre, p)) return hit;
+        if (takesTapAt(child, childCentre, p)) return &child;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 Hit hitTestTree(const SceneObject& root, Vec2 screenPoint) {
-    const SceneObject* blocker = topmostBlocker(root, screenPoint);
+    if (!root.activeSelf()) return {};
+    const SceneObject* blocker = topmostBelow(root, root.worldPosition(), screenPoint);
     if (!blocker) return {};
     Hit hit{const_cast<SceneObject*>(blocker), nullptr};
     for (const SceneObject* o = blocker; o && o->parent(); o = o->parent()) {

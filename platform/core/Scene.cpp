@@ -1,7 +1,5 @@
 #include "platform/core/Scene.h"
 
-#include <algorithm>
-
 #include "platform/core/Log.h"
 
 namespace sv {
@@ -57,8 +55,9 @@ void Scene::activate() {
 }
 
 void Scene::componentEnabled(Component& component) {
-    if (!component.started_ && std::find(toStart_.begin(), toStart_.end(), &component) == toStart_.end())
-        toStart_.push_back(&component);
+    if (component.started_ || component.startQueued_) return;
+    component.startQueued_ = true;
+    toStart_.push_back(&component);
 }
 
 void Scene::runStarts() {
@@ -71,6 +70,7 @@ void Scene::runStarts() {
             continue;
         }
         c->started_ = true;
+        c->startQueued_ = false;
         c->onStart();
         if (c->wantsUpdate()) updaters_.push_back(c);
     }

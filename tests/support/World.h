@@ -89,10 +89,11 @@ public:
     Runtime& runtime() { return *runtime_; }
     Scene& scene() const { return *runtime_->scene(); }
     Services& services() { return services_; }
+    const ClassRegistry& registry() const { return registry_; }
     Log& log() { return log_; }
     Audio& audio() { return audio_; }
     SaveStore& save() { return save_; }
-    const std::filesystem::path& contentRoot() const { return dir_.path(); }
+    const std::filesystem::path& contentRoot() const { return content_->root(); }
 
 private:
     TempDir dir_;

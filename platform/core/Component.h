@@ -8,8 +8,9 @@
 //   onEnable   when the object becomes effectively active (right after onAwake at creation)
 //   onStart    once, at the start of the first frame in which the object is effectively active
 //   onUpdate   every frame while effectively active, after taps (only where wantsUpdate())
-//   onDisable  when the object stops being effectively active, and when the scene is left
-//   onDestroy  when the scene is left (after every onDisable)
+//   onDisable  when the object stops being effectively active (not when the scene is left:
+//              what onEnable sets up for the scene's life, onDestroy takes down)
+//   onDestroy  when the scene is left
 // Components of objects outside a running scene (service overlays) get no lifecycle calls.
 
 #include <memory>

@@ -10,14 +10,17 @@ namespace sv {
 
 Runtime::Runtime(Services& services, SceneSource& scenes) : services_(services), scenes_(scenes) {}
 
-// The scene goes first, while its last hooks (onDisable, onDestroy) can still reach every
-// part of the runtime; the overlays' owners outlive the runtime.
-Runtime::~Runtime() { scene_.reset(); }
+// The scene goes first, while its onDestroy hooks can still reach every part of the
+// runtime; the overlays' owners outlive the runtime.
+Runtime::~Runtime() {
+    if (scene_) scene_->leave();
+    scene_.reset();
+}
 
 void Runtime::loadScene(const std::string& name) { start(scenes_.build(name, *this)); }
 
 void Runtime::start(std::unique_ptr<Scene> next) {
-    scene_.reset();
+    if (scene_) scene_->leave();
     scene_ = std::move(next);
     // Sequences started while the scene wakes count their waits from now.
     scene_->scheduler().setClock(time_, frame_);

@@ -16,22 +16,18 @@ Scene::Scene(std::string name, Runtime& runtime)
 }
 
 Scene::~Scene() {
-    if (running_) {
-        // No lifecycle calls for objects shown or hidden while the scene goes.
-        running_ = false;
-        forEachInTree(root_, [](SceneObject& o) {
-            for (const auto& c : o.components())
-                if (c->enabled_) {
-                    c->enabled_ = false;
-                    c->onDisable();
-                }
-        });
-        forEachInTree(root_, [](SceneObject& o) {
-            for (const auto& c : o.components())
-                if (c->awoken_) c->onDestroy();
-        });
-    }
+    leave();
     scheduler_.clear();
+}
+
+void Scene::leave() {
+    if (!running_) return;
+    // No lifecycle calls for objects shown or hidden while the scene goes.
+    running_ = false;
+    forEachInTree(root_, [](SceneObject& o) {
+        for (const auto& c : o.components())
+            if (c->awoken_) c->onDestroy();
+    });
 }
 
 const std::vector<SceneObject*>& Scene::findAll(std::string_view name) const {

@@ -81,7 +81,7 @@ TEST(Lifecycle, AwakeEnableStartUpdateDisableDestroyInOrder) {
                 ElementsAre("awake", "enable", "start", "tapped", "update",  // first frame: start before the tap
                             "disable",                                       // hidden: no update
                             "enable", "update",                              // shown again: no second awake or start
-                            "disable", "destroy"));                          // the scene is left
+                            "destroy"));                                     // the scene is left
 }
 
 TEST(Lifecycle, AwakeWaitsForTheFirstActivationAndStartForTheFrameAfterIt) {

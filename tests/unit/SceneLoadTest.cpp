@@ -32,7 +32,7 @@ public:
     }
 
 protected:
-    void onDestroy() override { note("destroy"); }
+    void onDestroy() override { note(runtime().scene() == &scene() ? "destroy, still current" : "destroy, already gone"); }
 
 private:
     Task Linger() {
@@ -82,7 +82,7 @@ TEST(SceneLoad, ALoadAskedForInAHandlerHappensAfterTheHandlerAndTheRestOfTheFram
     EXPECT_EQ(world.scene().name(), "Two");
     EXPECT_TRUE(world.save().has("GotLeft")) << "the handler's steps after the request ran";
     EXPECT_TRUE(world.object("door").activeSelf()) << "the new scene starts as authored";
-    EXPECT_THAT(world.logSince(mark), ElementsAre("gm lingers 0", "gm still in One, door shut", "gm destroy",
+    EXPECT_THAT(world.logSince(mark), ElementsAre("gm lingers 0", "gm still in One, door shut", "gm destroy, still current",
                                                   "arrival awake", "arrival enable"));
 
     world.frames(5);

@@ -45,6 +45,8 @@ fs::path contentFolder(const TempDir& dir, const Files& files) {
 World::World(const Files& files, const Classes& classes)
     : save_(dir_.path() / "save", log_),
       device_(log_, "en", {}),
+      ads_(device_, AdFill::Fill),
+      consent_(log_, device_, dir_.path() / "save", ConsentRegion::Other, ConsentFailure::None),
       services_{log_, save_, audio_, device_, ads_, consent_} {
     device_.setReachability(Reachability::ReachableViaLocalAreaNetwork);
     registerEngineComponents(registry_);

@@ -135,7 +135,7 @@ void Driver::press(std::string_view handler) {
             const Vec2 centre = it->rect.centre();
             tapPoint(centre);
             for (int i = 1; i < e.taps; ++i) {
-                frames(static_cast<int>(std::lround(0.1 * kFrameRate)) - 1);
+                advance(static_cast<int>(std::lround(0.1 * kFrameRate)) - 1);
                 tapPoint(centre);
             }
             return;
@@ -167,11 +167,17 @@ void Driver::click(float x, float y) {
 
 void Driver::wait(double seconds) {
     if (seconds < 0) throw DriverError("cannot wait a negative time");
-    frames(static_cast<int>(std::lround(seconds * kFrameRate)));
+    beginCommand();
+    advance(static_cast<int>(std::lround(seconds * kFrameRate)));
 }
 
 void Driver::frames(int count) {
     if (count < 0) throw DriverError("cannot run a negative number of frames");
+    beginCommand();
+    advance(count);
+}
+
+void Driver::advance(int count) {
     for (int i = 0; i < count; ++i) step();
 }
 
@@ -209,8 +215,15 @@ void Driver::restart() {
     step();
 }
 
-void Driver::background() { game_->device().reportAppState(AppState::Background); }
-void Driver::foreground() { game_->device().reportAppState(AppState::Foreground); }
+void Driver::background() {
+    beginCommand();
+    game_->device().reportAppState(AppState::Background);
+}
+
+void Driver::foreground() {
+    beginCommand();
+    game_->device().reportAppState(AppState::Foreground);
+}
 
 void Driver::network(bool on) {
     game_->device().setReachability(on ? Reachability::ReachableViaLocalAreaNetwork : Reachability::NotReachable);
@@ -237,12 +250,11 @@ std::string Driver::execute(std::string_view line) {
             click(static_cast<float>(number(w[1], "X")), static_cast<float>(number(w[2], "Y")));
             return "ok";
         }
-        if (command == "wait") return need(1, "wait SECONDS"), beginCommand(), wait(number(w[1], "SECONDS")), "ok";
+        if (command == "wait") return need(1, "wait SECONDS"), wait(number(w[1], "SECONDS")), "ok";
         if (command == "frames") {
             need(1, "frames N");
             const double n = number(w[1], "N");
             if (n != std::floor(n)) throw DriverError("N must be a whole number");
-            beginCommand();
             frames(static_cast<int>(n));
             return "ok";
         }
@@ -268,8 +280,8 @@ std::string Driver::execute(std::string_view line) {
         }
         if (command == "state") return need(0, "state"), "ok " + stateJson();
         if (command == "restart") return need(0, "restart"), restart(), "ok";
-        if (command == "background") return need(0, "background"), beginCommand(), background(), "ok";
-        if (command == "foreground") return need(0, "foreground"), beginCommand(), foreground(), "ok";
+        if (command == "background") return need(0, "background"), background(), "ok";
+        if (command == "foreground") return need(0, "foreground"), foreground(), "ok";
         if (command == "network") {
             need(1, "network on|off");
             if (w[1] != "on" && w[1] != "off") throw DriverError("usage: network on|off");

@@ -71,7 +71,9 @@ public:
 
 private:
     void step();
+    void advance(int frames);
     void tapPoint(Vec2 point);
+    // Every command that runs frames or raises events starts what `played` looks at.
     void beginCommand();
 
     Options options_;

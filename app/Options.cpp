@@ -89,7 +89,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         const auto s = withValue.find(arg);
         if (s == withValue.end()) throw std::invalid_argument("unknown option '" + args[i] + "'");
         if (!inlineValue) {
-            if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) throw std::invalid_argument(arg + " needs a value");
             value = args[++i];
         }
         if (value.empty()) throw std::invalid_argument(arg + " needs a value");

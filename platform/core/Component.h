@@ -8,7 +8,8 @@
 //   onEnable   when the object becomes effectively active (right after onAwake at creation)
 //   onStart    once, at the start of the first frame in which the object is effectively active
 //   onUpdate   every frame while effectively active, after taps (only where wantsUpdate())
-//   onDisable  when the object stops being effectively active
+//   onDisable  when the object stops being effectively active (not when the scene is left:
+//              what onEnable sets up for the scene's life, onDestroy takes down)
 //   onDestroy  when the scene is left
 // Components of objects outside a running scene (service overlays) get no lifecycle calls.
 
@@ -98,6 +99,7 @@ private:
     std::vector<FieldBase*> fields_;
     bool awoken_ = false;
     bool started_ = false;
+    bool startQueued_ = false;  // waits in the scene's list for its onStart
     bool enabled_ = false;  // onEnable called and not yet matched by onDisable
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };

@@ -10,13 +10,20 @@ namespace sv {
 
 Runtime::Runtime(Services& services, SceneSource& scenes) : services_(services), scenes_(scenes) {}
 
-// The scene goes before the overlays' owners, which outlive the runtime.
-Runtime::~Runtime() = default;
-
-void Runtime::loadScene(const std::string& name) {
-    auto next = scenes_.build(name, *this);
+// The scene goes first, while its onDestroy hooks can still reach every part of the
+// runtime; the overlays' owners outlive the runtime.
+Runtime::~Runtime() {
+    if (scene_) scene_->leave();
     scene_.reset();
+}
+
+void Runtime::loadScene(const std::string& name) { start(scenes_.build(name, *this)); }
+
+void Runtime::start(std::unique_ptr<Scene> next) {
+    if (scene_) scene_->leave();
     scene_ = std::move(next);
+    // Sequences started while the scene wakes count their waits from now.
+    scene_->scheduler().setClock(time_, frame_);
     scene_->activate();
 }
 
@@ -30,9 +37,7 @@ void Runtime::performSceneLoad(const std::string& name) {
         services_.log.error("Scene \"" + name + "\" could not be loaded: " + e.what());
         return;
     }
-    scene_.reset();
-    scene_ = std::move(next);
-    scene_->activate();
+    start(std::move(next));
 }
 
 void Runtime::addOverlay(Scene& overlay) {
@@ -86,18 +91,31 @@ bool takesTaps(const SceneObject& o) {
     return std::any_of(o.components().begin(), o.components().end(), [](const auto& c) { return c->blocksTaps(); });
 }
 
-const SceneObject* topmostBlocker(const SceneObject& o, Vec2 p) {
-    if (!o.activeSelf()) return nullptr;
+bool takesTapAt(const SceneObject& o, Vec2 centre, Vec2 p) {
+    return screenRectOf(centre, o.size()).contains(p) && takesTaps(o);
+}
+
+// The topmost object that takes a tap at `p` among the effectively visible objects below
+// `o`, whose centre in scene space is `centre`. Centres are carried down rather than walked
+// up from each object, and the rectangle is tested before the components, which few pass.
+const SceneObject* topmostBelow(const SceneObject& o, Vec2 centre, Vec2 p) {
     const auto& children = o.children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (const SceneObject* hit = topmostBlocker(**it, p)) return hit;
-    return (o.parent() && takesTaps(o) && o.screenRect().contains(p)) ? &o : nullptr;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const SceneObject& child = **it;
+        if (!child.activeSelf()) continue;
+        const Vec2 childCentre = centre + child.localPosition();
+        if (!child.children().empty())
+            if (const SceneObject* hit = topmostBelow(child, childCentre, p)) return hit;
+        if (takesTapAt(child, childCentre, p)) return &child;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 Hit hitTestTree(const SceneObject& root, Vec2 screenPoint) {
-    const SceneObject* blocker = topmostBlocker(root, screenPoint);
+    if (!root.activeSelf()) return {};
+    const SceneObject* blocker = topmostBelow(root, root.worldPosition(), screenPoint);
     if (!blocker) return {};
     Hit hit{const_cast<SceneObject*>(blocker), nullptr};
     for (const SceneObject* o = blocker; o && o->parent(); o = o->parent()) {

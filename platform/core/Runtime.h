@@ -77,6 +77,7 @@ public:
 
 private:
     void performSceneLoad(const std::string& name);
+    void start(std::unique_ptr<Scene> next);
     void deliverTap(Vec2 point);
 
     Services& services_;

@@ -1,7 +1,5 @@
 #include "platform/core/Scene.h"
 
-#include <algorithm>
-
 #include "platform/core/Log.h"
 
 namespace sv {
@@ -18,13 +16,18 @@ Scene::Scene(std::string name, Runtime& runtime)
 }
 
 Scene::~Scene() {
-    if (running_) {
-        forEachInTree(root_, [](SceneObject& o) {
-            for (const auto& c : o.components())
-                if (c->awoken_) c->onDestroy();
-        });
-    }
+    leave();
     scheduler_.clear();
+}
+
+void Scene::leave() {
+    if (!running_) return;
+    // No lifecycle calls for objects shown or hidden while the scene goes.
+    running_ = false;
+    forEachInTree(root_, [](SceneObject& o) {
+        for (const auto& c : o.components())
+            if (c->awoken_) c->onDestroy();
+    });
 }
 
 const std::vector<SceneObject*>& Scene::findAll(std::string_view name) const {
@@ -48,8 +51,9 @@ void Scene::activate() {
 }
 
 void Scene::componentEnabled(Component& component) {
-    if (!component.started_ && std::find(toStart_.begin(), toStart_.end(), &component) == toStart_.end())
-        toStart_.push_back(&component);
+    if (component.started_ || component.startQueued_) return;
+    component.startQueued_ = true;
+    toStart_.push_back(&component);
 }
 
 void Scene::runStarts() {
@@ -62,6 +66,7 @@ void Scene::runStarts() {
             continue;
         }
         c->started_ = true;
+        c->startQueued_ = false;
         c->onStart();
         if (c->wantsUpdate()) updaters_.push_back(c);
     }

@@ -22,7 +22,7 @@ public:
     Scene(std::string name, Runtime& runtime);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
-    // Calls onDestroy on every awoken component, ends all sequences, then frees the tree.
+    // Leaves the scene (if the runtime has not), ends all sequences, then frees the tree.
     ~Scene();
 
     const std::string& name() const { return name_; }
@@ -50,6 +50,10 @@ public:
     // Awakens and enables everything effectively active, in tree order.
     void activate();
     bool running() const { return running_; }
+    // The end of a running scene: onDestroy on every awoken component, in tree order. The
+    // runtime calls it while the scene is still its scene, so the hooks reach everything
+    // they could before; objects they show or hide get no more lifecycle calls.
+    void leave();
     void runStarts();
     void runUpdates();
     void advanceAnimations(double now);

@@ -30,26 +30,34 @@ void SceneObject::setActive(bool active) {
 }
 
 void SceneObject::propagateActivity(bool nowActive) {
-    for (const auto& component : components_) {
-        Component& c = *component;
+    // A hook may show or hide this object (a panel that closes itself as it wakes); that
+    // change has then propagated itself, and this one stops. Index loops: hooks may add.
+    const auto changed = [&] { return activeInHierarchy() != nowActive; };
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
         if (nowActive) {
             if (!c.awoken_) {
                 c.awoken_ = true;
                 c.onAwake();
+                if (changed()) return;
             }
             if (!c.enabled_) {
                 c.enabled_ = true;
                 c.onEnable();
                 scene_->componentEnabled(c);
+                if (changed()) return;
             }
         } else if (c.enabled_) {
             c.enabled_ = false;
             c.onDisable();
+            if (changed()) return;
         }
     }
     // Children whose own flag is off were inactive before and stay so.
-    for (const auto& child : children_)
-        if (child->active_) child->propagateActivity(nowActive);
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (changed()) return;
+        if (children_[i]->active_) children_[i]->propagateActivity(nowActive);
+    }
 }
 
 SceneObject& SceneObject::addChild(std::string name) {

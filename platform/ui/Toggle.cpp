@@ -27,7 +27,10 @@ void Toggle::onBound() {
 
 void ToggleGroup::join(Toggle& toggle) {
     toggles_.push_back(&toggle);
-    if (toggle.isOn()) turnedOn(toggle);
+    if (!toggle.isOn()) return;
+    // While the scene is built: the last toggle authored on wins, and no handler runs.
+    for (Toggle* other : toggles_)
+        if (other != &toggle) other->setQuietly(false);
 }
 
 void ToggleGroup::turnedOn(Toggle& toggle) {

@@ -2,7 +2,8 @@
 // A toggle: an on/off control. Its checkmark object is shown while it is on, which is how
 // the on state is drawn. In a ToggleGroup, turning one toggle on turns every other toggle
 // of the group off (whether or not they are visible), and a tap never turns an on toggle
-// off.
+// off. Where content authors several toggles of a group on, the last one stays on and no
+// change event is raised while the scene is built.
 
 #include <vector>
 

@@ -1,0 +1,116 @@
+// Clip animations, animation triggers and value tweens, frame by frame.
+
+#include <gtest/gtest.h>
+
+#include "platform/anim/AnimationTrigger.h"
+#include "platform/anim/ClipAnimation.h"
+#include "platform/anim/ValueTween.h"
+#include "platform/content/Picture.h"
+#include "platform/core/Field.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "tests/support/World.h"
+
+namespace sv::test {
+namespace {
+
+class Stage : public Component {
+public:
+    SV_FIELD(ComponentRef<AnimationTrigger>, tray);
+    SV_FIELD(ComponentRef<Slider>, bar);
+    void Open() { tray->setTrigger("open"); }
+    void Fill() { tweenSlider(*bar, 100, 1.0); }
+};
+
+void registerClasses(ClassRegistry& registry) {
+    registry.add<Stage>("Stage").handler("Open", &Stage::Open).handler("Fill", &Stage::Fill);
+}
+
+const Files kContent = {
+    {"clips/tray.json", R"({"clips": {"reveal": {"tracks": [
+        {"target": "lemon", "active": [[0, false], [0.5, true]]},
+        {"target": "", "position": [[0, [0, 0]], [1.0, [100, -200]]]},
+        {"target": "lemon", "color": [[0, "#ff000000"], [1.0, "#ff0000ff"]]},
+        {"target": "", "sprite": [[0, "square"], [0.25, "round"]]}]}}})"},
+    {"Fixture/scene.json", sceneFile("Fixture", R"(
+        {"name": "stage", "Stage": {}},
+        {"name": "opener", "pos": [-400, -800], "size": [100, 100], "image": {}, "button": {"onClick": ["Stage.Open"]}},
+        {"name": "filler", "pos": [400, -800], "size": [100, 100], "image": {}, "button": {"onClick": ["Stage.Fill"]}},
+        {"name": "tray", "pos": [300, 500], "size": [400, 100], "image": {"sprite": "wide"},
+         "clipAnimation": {"clips": ["reveal"]}, "animationTrigger": {"triggers": ["open=reveal", "reveal"]},
+         "children": [{"name": "lemon", "image": {"color": "#00ff00"}}]},
+        {"name": "bar", "slider": {"minValue": 0, "maxValue": 100}})")},
+};
+
+struct ClipSample {
+    int frame;  // after the frame of the play
+    bool lemonShown;
+    Vec2 position;
+    float lemonAlpha;
+    const char* sprite;
+    bool playing;
+};
+
+TEST(ClipAnimation, KeysSetActivityAndSpriteStepwiseAndMovePositionAndColourLinearly) {
+    World world(kContent, registerClasses);
+    world.load("Fixture");
+    world.frames(60);
+    world.tap("opener");  // frame 60: plays "reveal"; its first keys apply at once
+
+    const ClipSample samples[] = {
+        {0, false, {0, 0}, 0.0f, "square", true},      {14, false, {23.333f, -46.667f}, 0.2333f, "square", true},
+        {15, false, {25, -50}, 0.25f, "round", true},  {30, true, {50, -100}, 0.5f, "round", true},
+        {60, true, {100, -200}, 1.0f, "round", false}, {75, true, {100, -200}, 1.0f, "round", false},
+    };
+    int at = 0;
+    SceneObject& tray = world.object("tray");
+    const Image& lemon = world.get<Image>("lemon");
+    for (const ClipSample& s : samples) {
+        world.frames(s.frame - at);
+        at = s.frame;
+        SCOPED_TRACE("frame " + std::to_string(s.frame) + " of the clip");
+        EXPECT_EQ(world.object("lemon").activeSelf(), s.lemonShown);
+        EXPECT_NEAR(tray.localPosition().x, s.position.x, 1e-3);
+        EXPECT_NEAR(tray.localPosition().y, s.position.y, 1e-3);
+        EXPECT_NEAR(lemon.color.value().a, s.lemonAlpha, 1e-4);
+        EXPECT_FLOAT_EQ(lemon.color.value().r, 1.0f);
+        ASSERT_NE(tray.get<Image>()->sprite.get(), nullptr);
+        EXPECT_EQ(tray.get<Image>()->sprite.get()->name, s.sprite);
+        EXPECT_EQ(tray.get<ClipAnimation>()->isPlaying(), s.playing);
+    }
+}
+
+TEST(ClipAnimation, PlayingAgainRestartsAndUnknownNamesAreLoggedAndIgnored) {
+    World world(kContent, registerClasses);
+    world.load("Fixture");
+    world.tap("opener");
+    world.frames(30);
+    world.tap("opener");
+    world.frames(15);
+    EXPECT_NEAR(world.object("tray").localPosition().x, 25, 1e-3) << "the second play drives it from its start";
+
+    world.get<AnimationTrigger>("tray").setTrigger("close");
+    EXPECT_FALSE(world.get<ClipAnimation>("tray").play("vanish"));
+    EXPECT_TRUE(world.log().contains("'tray' has no trigger \"close\""));
+    EXPECT_TRUE(world.log().contains("'tray' has no clip \"vanish\""));
+}
+
+TEST(ValueTween, DrivesASliderLinearlyToItsTargetThenLetsGo) {
+    World world(kContent, registerClasses);
+    world.load("Fixture");
+    auto& bar = world.get<Slider>("bar");
+    world.tap("filler");
+    EXPECT_FLOAT_EQ(bar.value(), 0);
+    world.frames(30);
+    EXPECT_FLOAT_EQ(bar.value(), 50);
+    world.frames(30);
+    EXPECT_FLOAT_EQ(bar.value(), 100);
+    bar.setValue(20);
+    world.frame();
+    EXPECT_FLOAT_EQ(bar.value(), 20) << "the tween has ended";
+    bar.setValue(250);
+    EXPECT_FLOAT_EQ(bar.value(), 100) << "values are kept in the range";
+}
+
+}  // namespace
+}  // namespace sv::test

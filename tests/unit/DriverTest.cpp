@@ -1,0 +1,193 @@
+// The headless driver as a player's script meets it: the game binary run as a process on
+// the demo scene.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "app/Driver.h"
+#include "tests/support/World.h"
+
+extern char** environ;
+
+namespace sv::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Each;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+struct Outcome {
+    int status = -1;
+    std::vector<std::string> out;  // stdout, line by line
+    std::string err;
+};
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the game with `args`, feeding `input` to its standard input.
+Outcome runGame(const TempDir& dir, std::vector<std::string> args, const std::string& input = "") {
+    dir.write("stdin.txt", input);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, (dir.path() / "stdin.txt").c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, (dir.path() / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, (dir.path() / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    args.insert(args.begin(), SV_GAME_BINARY);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    Outcome run;
+    const int spawned = posix_spawn(&pid, SV_GAME_BINARY, &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) throw std::runtime_error("cannot start " SV_GAME_BINARY);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream out(readFile(dir.path() / "stdout.txt"));
+    for (std::string line; std::getline(out, line);) run.out.push_back(line);
+    run.err = readFile(dir.path() / "stderr.txt");
+    return run;
+}
+
+class DriverScript : public ::testing::Test {
+protected:
+    // The demo scene headless, with a save directory of the test's own.
+    Outcome play(const std::string& script) {
+        dir_.write("script.txt", script);
+        return runGame(dir_, {"--headless", "--scene", "Demo", "--save-dir", (dir_.path() / "save").string(), "--script",
+                              (dir_.path() / "script.txt").string()});
+    }
+    Outcome interactive(const std::string& input) {
+        return runGame(dir_, {"--headless", "--scene", "Demo", "--save-dir", (dir_.path() / "save").string()}, input);
+    }
+    TempDir dir_;
+};
+
+TEST_F(DriverScript, AScriptThroughTheDemoSceneEndsWithStatusZero) {
+    const Outcome run = play(R"(# the demo room, as a player goes through it
+state
+tappable
+press PushopenCloseup
+expect visible closeup
+tap closeupClose
+expect hidden closeup
+press DemoManager.Pushbounce
+expect visible ball
+wait 0.5
+expect visible ball
+wait 0.5
+expect hidden ball
+expect log bounce down
+
+tap toggleB
+expect visible toggleBMark
+expect hidden toggleAMark
+press Pushdial
+expect played Item
+click 100 100
+frames 3
+press PushtoScene
+expect scene Demo2
+state
+restart
+expect scene Demo
+expect visible toggleAMark
+)");
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.out.size(), 26u) << ::testing::PrintToString(run.out);
+    EXPECT_THAT(run.out, Each(StartsWith("ok")));
+
+    const auto state = nlohmann::json::parse(run.out[0].substr(3));
+    EXPECT_EQ(state["scene"], "Demo");
+    EXPECT_EQ(state["views"], nlohmann::json::array({"RoomDemo"}));
+    EXPECT_EQ(state["time"], 0.0);
+    const auto later = nlohmann::json::parse(run.out[22].substr(3));
+    EXPECT_EQ(later["scene"], "Demo2");
+
+    const auto tappable = nlohmann::json::parse(run.out[1].substr(3));
+    nlohmann::json dial;
+    for (const auto& t : tappable)
+        if (t["name"] == "dial") dial = t;
+    EXPECT_EQ(dial["path"], "RoomDemo/dial");
+    EXPECT_EQ(dial["handlers"], nlohmann::json::array({"DemoManager.Pushdial"}));
+    EXPECT_EQ(dial["rect"], nlohmann::json::array({660.0, 580.0, 160.0, 160.0}));
+}
+
+TEST_F(DriverScript, AFailingExpectationEndsTheScriptWithStatusOneAndTheReason) {
+    const Outcome run = play("press Pushbounce\nwait 1.5\nexpect visible ball\nstate\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.out, ElementsAre("ok", "ok", "error: 'ball' is hidden")) << "nothing runs after the error";
+}
+
+TEST_F(DriverScript, MalformedCommandsAnswerAnErrorAndTheDriverGoesOn) {
+    const Outcome run = interactive("frobnicate\nwait soon\npress\npress NoSuchHandler\ntap nowhere\nexpect sideways x\n"
+                                "click 2000 5\nframes 1.5\n   \nstate\nquit\nstate\n");
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.out.size(), 10u) << ::testing::PrintToString(run.out);
+    EXPECT_THAT(std::vector<std::string>(run.out.begin(), run.out.begin() + 8), Each(StartsWith("error: ")));
+    EXPECT_EQ(run.out[0], "error: unknown command 'frobnicate'");
+    EXPECT_EQ(run.out[1], "error: SECONDS must be a number, not 'soon'");
+    EXPECT_EQ(run.out[2], "error: usage: press HANDLER");
+    EXPECT_EQ(run.out[3], "error: no control that is tappable now calls NoSuchHandler");
+    EXPECT_EQ(run.out[4], "error: no object 'nowhere'");
+    EXPECT_THAT(run.out[8], StartsWith("ok {\"flags\""));
+    EXPECT_EQ(run.out[9], "ok") << "quit ends the run";
+}
+
+TEST_F(DriverScript, BadCommandLinesPrintTheUsageAndExitWithStatusTwo) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--bogus"}, {"--ads", "maybe"}, {"--headless", "--scene"}}) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const Outcome run = runGame(dir_, args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_THAT(run.err, HasSubstr("usage: sunnyvilla"));
+        EXPECT_TRUE(run.out.empty());
+    }
+    const Outcome help = runGame(dir_, {"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.out, Contains(StartsWith("usage: sunnyvilla")));
+}
+
+}  // namespace
+}  // namespace sv::test
+
+namespace sv::test {
+namespace {
+
+// The same commands as functions, as play tests call them.
+TEST(DriverApi, PlayedLooksAtThePreviousCommandOnly) {
+    TempDir dir;
+    Options options;
+    options.scene = "Demo";
+    options.saveDir = dir.path();
+    Driver driver(options);
+    driver.press("Pushdial");
+    EXPECT_TRUE(driver.played("Item"));
+    EXPECT_TRUE(driver.played("Item")) << "asking twice is still about the press";
+    driver.wait(0.1);
+    EXPECT_FALSE(driver.played("Item")) << "the wait played nothing";
+    driver.press("Pushdial");
+    driver.frames(1);
+    EXPECT_FALSE(driver.played("Item"));
+    driver.press("Pushdial");
+    driver.background();
+    EXPECT_FALSE(driver.played("Item"));
+}
+
+}  // namespace
+}  // namespace sv::test

@@ -1,0 +1,127 @@
+// Malformed content: each case is rejected with one message naming the file, the place in
+// it, and (where there is one) the object, class and field, and leaves nothing behind.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/content/ContentError.h"
+#include "platform/core/Field.h"
+#include "tests/support/Probe.h"
+#include "tests/support/World.h"
+
+namespace sv::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+class Holder : public Component {
+public:
+    SV_FIELD(ObjectRef, door);
+    void Knock() {}
+};
+
+void registerClasses(ClassRegistry& registry) {
+    registerProbe(registry);
+    registry.add<Holder>("Holder").handler("Knock", &Holder::Knock);
+}
+
+// The fixture scene: a probe (which counts live behaviours) first, then `objects`.
+std::pair<std::string, std::string> fixture(const std::string& objects) {
+    return {"Fixture/scene.json", sceneFile("Fixture", R"({"name": "probe", "Probe": {}}, )" + objects)};
+}
+
+struct LoaderCase {
+    const char* name;
+    Files files;
+    std::vector<std::string> fragments;
+};
+
+void PrintTo(const LoaderCase& c, std::ostream* out) { *out << c.name; }
+
+const LoaderCase kCases[] = {
+    {"MalformedJson",
+     {{"Fixture/scene.json", "{\"scene\": \"Fixture\",\n  \"objects\": [\n    {\"name\": \"a\",, }\n  ]}\n"}},
+     {"Fixture/scene.json: 3:18:", "malformed JSON"}},
+    {"UnknownClass",
+     {fixture(R"({"name": "ghostly", "Ghost": {}})")},
+     {"Fixture/scene.json: /objects/1/Ghost:", "object 'ghostly'", "unknown component or class 'Ghost'"}},
+    {"UnboundRequiredReference",
+     {fixture(R"({"name": "holder", "Holder": {}})")},
+     {"Fixture/scene.json: /objects/1/Holder:", "object 'holder'", "class 'Holder'", "field 'door'",
+      "not set and no object is named after it"}},
+    {"BindingToAMissingObject",
+     {fixture(R"({"name": "holder", "Holder": {"door": "gate"}})")},
+     {"Fixture/scene.json: /objects/1/Holder/door:", "object 'holder'", "class 'Holder'", "field 'door'", "no object named 'gate'"}},
+    {"ButtonBoundToAMissingHandler",
+     {fixture(R"({"name": "holder", "Holder": {}, "button": {"onClick": ["Holder.Open"]}}, {"name": "door"})")},
+     {"Fixture/scene.json: /objects/1/button/onClick:", "object 'holder'", "class 'Button'", "field 'onClick'",
+      "class 'Holder' has no handler 'Open'"}},
+    {"NameNotUnique",
+     {fixture(R"({"name": "holder", "Holder": {}},
+                 {"name": "left", "children": [{"name": "door"}]}, {"name": "right", "children": [{"name": "door"}]})")},
+     {"Fixture/scene.json: /objects/1/Holder:", "object 'holder'", "class 'Holder'", "field 'door'", "the name 'door' is not unique"}},
+    {"UnknownField",
+     {fixture(R"({"name": "pic", "image": {"colour": "#ffffff"}})")},
+     {"Fixture/scene.json: /objects/1/image/colour:", "object 'pic'", "class 'Image'", "no field 'colour'"}},
+    {"WrongValueShape",
+     {fixture(R"({"name": "box", "children": [{"name": "pic", "image": {"raycastTarget": "yes"}}]})")},
+     {"Fixture/scene.json: /objects/1/children/0/image/raycastTarget:", "object 'box/pic'", "class 'Image'",
+      "field 'raycastTarget'", "expected a boolean, got a string"}},
+    {"IncludeCycle",
+     {fixture(R"({"include": "a.json"})"), {"Fixture/a.json", R"({"objects": [{"include": "b.json"}]})"},
+      {"Fixture/b.json", R"({"objects": [{"name": "x"}, {"include": "a.json"}]})"}},
+     {"Fixture/b.json: /objects/1:", "include cycle through Fixture/a.json"}},
+    {"MissingInclude",
+     {fixture(R"({"include": "rooms.json"})")},
+     {"Fixture/scene.json: /objects/1:", "included file Fixture/rooms.json does not exist"}},
+    {"UnknownTemplate",
+     {fixture(R"({"use": "arrow", "name": "toRoom2"})")},
+     {"Fixture/scene.json: /objects/1:", "unknown template 'arrow'"}},
+    {"MissingTemplateArgument",
+     {fixture(R"({"use": "arrow", "name": "toRoom2"})"),
+      {"templates/arrows.json", R"({"templates": {"arrow": {"params": {"to": null}, "object": {"Holder": {"door": "$to"}}}}})"}},
+     {"Fixture/scene.json: /objects/1:", "template 'arrow' needs the argument 'to'"}},
+    {"UnknownSprite",
+     {fixture(R"({"name": "pic", "image": {"sprite": "lemon"}})")},
+     {"Fixture/scene.json: /objects/1/image/sprite:", "object 'pic'", "class 'Image'", "field 'sprite'", "unknown sprite 'lemon'"}},
+    {"UnknownClip",
+     {fixture(R"({"name": "tray", "clipAnimation": {"clips": ["melt"]}})")},
+     {"Fixture/scene.json: /objects/1/clipAnimation/clips:", "object 'tray'", "class 'ClipAnimation'", "field 'clips'",
+      "unknown clip 'melt'"}},
+    {"UnknownSoundClip",
+     {fixture(R"({"name": "speaker", "soundSource": [{"clip": "Beep"}, {"clip": "Gong"}]})")},
+     {"Fixture/scene.json: /objects/1/soundSource/1/clip:", "object 'speaker'", "class 'SoundSource'", "field 'clip'",
+      "unknown sound clip 'Gong'"}},
+    {"SceneNamedOtherThanItsFolder",
+     {{"Fixture/scene.json", sceneFile("Fixtures", R"({"name": "a"})")}},
+     {"Fixture/scene.json: /scene:", "the scene is named \"Fixtures\" but its folder \"Fixture\""}},
+};
+
+class LoaderError : public ::testing::TestWithParam<LoaderCase> {};
+
+TEST_P(LoaderError, RejectsTheSceneWithOneMessageAndLeavesNothingBehind) {
+    const LoaderCase& c = GetParam();
+    std::unique_ptr<World> world;
+    std::string message;
+    try {
+        world = std::make_unique<World>(c.files, registerClasses);
+        world->load("Fixture");
+    } catch (const ContentError& e) {
+        message = e.what();
+    }
+    ASSERT_FALSE(message.empty()) << "the scene loaded";
+    for (const std::string& fragment : c.fragments) EXPECT_THAT(message, HasSubstr(fragment));
+    EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(Probe::alive(), 0) << "a half-built scene survived";
+    if (world) {
+        EXPECT_EQ(world->runtime().scene(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoaderError, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace sv::test

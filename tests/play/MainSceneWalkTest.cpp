@@ -86,7 +86,8 @@ TEST_F(MainSceneWalk, AnOverlayBlocksTheViewButLeavesTheBarAndHeader) {
 
     driver_.press("Pushcabilockclose");
     driver_.press("PushhintBtn");
-    EXPECT_THAT(reachable(), UnorderedElementsAreArray(std::vector<std::string>{"Pushhintclose", "Pushh1", "Pushtohint2"}));
+    EXPECT_THAT(reachable(), UnorderedElementsAreArray(std::vector<std::string>{"Pushhintclose", "Pushh1", "Pushtohint2",
+                                                                            "ShowAdMobReward"}));
 }
 
 TEST_F(MainSceneWalk, TheNapkinsDoodleOpensTheHandbagAndTheLighterGoesIntoTheBar) {

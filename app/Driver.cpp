@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Screenshot.h"
 #include "platform/core/Scene.h"
 
 namespace sv {
@@ -229,7 +228,7 @@ void Driver::network(bool on) {
     game_->device().setReachability(on ? Reachability::ReachableViaLocalAreaNetwork : Reachability::NotReachable);
 }
 
-void Driver::screenshot(const std::string& file) { saveScreenshot(*game_, file); }
+void Driver::screenshot(const std::string& file) { camera_.save(game_->runtime(), file); }
 
 std::string Driver::execute(std::string_view line) {
     const auto w = words(line);

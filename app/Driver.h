@@ -15,6 +15,7 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "app/Screenshot.h"
 
 namespace sv {
 
@@ -78,6 +79,7 @@ private:
 
     Options options_;
     std::unique_ptr<Game> game_;
+    ScreenshotCamera camera_;  // outlives restarts: fonts and glyphs are opened once
     std::uint64_t frameIndex_ = 0;
     std::size_t commandAudioStart_ = 0;
     bool quit_ = false;

@@ -27,11 +27,11 @@ Log makeLog(const Options& options, FrontEnd frontEnd) {
 
 }  // namespace
 
-Game::Game(const Options& options, FrontEnd frontEnd, std::unique_ptr<AudioBackend> audioBackend)
+Game::Game(const Options& options, FrontEnd frontEnd, const AudioBackendFactory& audioBackend)
     : options_(options),
       log_(makeLog(options, frontEnd)),
       save_(saveDirectoryFor(options), log_),
-      audio_(std::move(audioBackend)),
+      audio_(audioBackend ? audioBackend(log_) : nullptr),
       device_(log_, options.language.empty() ? languageFromEnvironment() : options.language,
               frontEnd == FrontEnd::Window ? Device::UrlOpener(openWithXdgOpen) : Device::UrlOpener()),
       ads_(device_, options.ads),

@@ -3,6 +3,7 @@
 // options. The window and the headless driver each own one; the driver's `restart` makes
 // a new one on the same save directory.
 
+#include <functional>
 #include <memory>
 
 #include "app/Options.h"
@@ -21,11 +22,15 @@ namespace sv {
 
 enum class FrontEnd { Window, Headless };
 
+// Makes the sound output once the game's log exists, so the backend can write to it; it may
+// answer nullptr (no device). Without a factory the game only records what it plays.
+using AudioBackendFactory = std::function<std::unique_ptr<AudioBackend>(Log&)>;
+
 class Game {
 public:
     // Throws ContentError when the content is malformed and std::runtime_error when the
     // start scene cannot be built; nothing is left running then.
-    Game(const Options& options, FrontEnd frontEnd, std::unique_ptr<AudioBackend> audioBackend = nullptr);
+    Game(const Options& options, FrontEnd frontEnd, const AudioBackendFactory& audioBackend = {});
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     ~Game();

@@ -1,10 +1,28 @@
 #include "app/Screenshot.h"
 
-#include <stdexcept>
+#include "platform/render/Fonts.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/Painter.h"
+#include "platform/render/SceneRenderer.h"
 
 namespace sv {
 
-// Drawing lands with the renderer; until then a screenshot is refused plainly.
-void saveScreenshot(Game&, const std::string&) { throw std::runtime_error("screenshots need the renderer, which is not built yet"); }
+struct ScreenshotCamera::Parts {
+    Fonts fonts;
+    OffscreenTarget target;
+    Painter painter{target.paintTarget(), fonts};
+    SceneRenderer renderer{painter};
+};
+
+ScreenshotCamera::ScreenshotCamera() = default;
+ScreenshotCamera::~ScreenshotCamera() = default;
+
+const OffscreenTarget& ScreenshotCamera::draw(const Runtime& runtime) {
+    if (!parts_) parts_ = std::make_unique<Parts>();
+    parts_->renderer.draw(runtime);
+    return parts_->target;
+}
+
+void ScreenshotCamera::save(const Runtime& runtime, const std::string& file) { draw(runtime).savePng(file); }
 
 }  // namespace sv

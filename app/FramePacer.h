@@ -1,0 +1,26 @@
+#pragma once
+// Keeps the window at about 60 frames per second at most. Where vsync works, presenting
+// waits for the display's refresh and the pacer finds the frame already late enough; where
+// it does not (software rendering, Xvfb, a minimised window) the pacer sleeps the rest of
+// the frame. The interval is a little under 1/60 s so that it never fights a 60 Hz vsync.
+
+#include <chrono>
+
+namespace sv {
+
+class FramePacer {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::duration kInterval = std::chrono::microseconds(1'000'000 / 64);
+
+    explicit FramePacer(Clock::duration interval = kInterval) : interval_(interval) {}
+
+    // Call once per frame, after presenting it.
+    void endFrame();
+
+private:
+    Clock::duration interval_;
+    Clock::time_point next_{};
+};
+
+}  // namespace sv

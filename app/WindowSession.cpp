@@ -1,0 +1,169 @@
+#include "app/WindowSession.h"
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/device/Device.h"
+#include "platform/render/Fonts.h"
+#include "platform/render/SceneRenderer.h"
+
+namespace sv {
+namespace {
+
+constexpr int kMinimumWidth = 180;
+constexpr int kMinimumHeight = 320;
+
+bool hasEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+std::string sdlFailure(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+}  // namespace
+
+// What draws into the output: rebuilt whenever the output's size changes, since every cached
+// glyph is rasterised at an output size.
+struct WindowSession::Canvas {
+    Painter painter;
+    SceneRenderer renderer{painter};
+    Canvas(const PaintTarget& target, Fonts& fonts) : painter(target, fonts) {}
+};
+
+WindowSession::SdlVideo::SdlVideo() {
+    // The software renderer draws straight into the window's pixels; without this hint SDL
+    // would back those pixels with an OpenGL texture, which costs a GL context at start.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    // Only drivers that show a window, unless SDL_VIDEODRIVER asks for another: SDL would
+    // otherwise fall back to an invisible one, or print complaints of its own while probing.
+    if (!hasEnvironment("SDL_VIDEODRIVER")) {
+        if (!hasEnvironment("DISPLAY") && !hasEnvironment("WAYLAND_DISPLAY"))
+            throw NoDisplayError("no display (DISPLAY and WAYLAND_DISPLAY are not set)");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, hasEnvironment("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplayError(std::string("no display (") + SDL_GetError() + ")");
+}
+
+WindowSession::SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+WindowSession::WindowSession(const Options& options, const WindowConfig& config)
+    : game_(std::make_unique<Game>(options, FrontEnd::Window, config.audio)) {
+    window_.reset(SDL_CreateWindow("Sunnyvilla", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, config.width, config.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) throw std::runtime_error(sdlFailure("cannot open a window"));
+    SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) throw std::runtime_error(sdlFailure("cannot draw into the window"));
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    drawsIntoWindowSurface_ = std::string_view(info.name) == "software";
+    fonts_ = std::make_unique<Fonts>();
+    fitOutput();
+    game_->runtime().setDrawHook([this] { canvas_->renderer.draw(game_->runtime()); });
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &outputW, &outputH);
+    game_->log().info("Window " + std::to_string(config.width) + " x " + std::to_string(config.height) + ", drawn at " +
+                      std::to_string(outputW) + " x " + std::to_string(outputH) + " pixels by the " + info.name + " renderer");
+    start_ = std::chrono::steady_clock::now();
+}
+
+WindowSession::~WindowSession() {
+    if (game_) game_->runtime().setDrawHook({});
+}
+
+void WindowSession::fitOutput() {
+    int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
+    SDL_GetWindowSize(window_.get(), &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer_.get(), &outputW, &outputH);
+    letterbox_ = Letterbox::of(windowW, windowH, outputW, outputH);
+    canvas_.reset();
+    const PaintTarget target{renderer_.get(), drawsIntoWindowSurface_ ? SDL_GetWindowSurface(window_.get()) : nullptr};
+    canvas_ = std::make_unique<Canvas>(target, *fonts_);
+    canvas_->painter.setTransform(letterbox_.output);
+    outputChanged_ = false;
+}
+
+bool WindowSession::step() {
+    SDL_Event event;
+    while (!quit_ && SDL_PollEvent(&event)) handle(event);
+    if (quit_) return false;
+    if (outputChanged_) fitOutput();
+    const std::chrono::duration<double> now = std::chrono::steady_clock::now() - start_;
+    game_->frame(now.count());
+    SDL_RenderPresent(renderer_.get());
+    ++framesShown_;
+    pacer_.endFrame();
+    return true;
+}
+
+void WindowSession::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.windowID == SDL_GetWindowID(window_.get())) handleWindowEvent(event.window);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive again as finger events; their mouse copies would tap twice.
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                tapAt({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+            break;
+        case SDL_FINGERUP: {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_.get(), &w, &h);
+            tapAt({event.tfinger.x * static_cast<float>(w), event.tfinger.y * static_cast<float>(h)});
+            break;
+        }
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            outputChanged_ = true;  // the glyph textures are gone
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowSession::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            quit_ = true;
+            return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            outputChanged_ = true;
+            return;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            minimised_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            minimised_ = false;
+            break;
+        default:
+            return;
+    }
+    reportFocus();
+}
+
+void WindowSession::reportFocus() {
+    const AppState now = focused_ && !minimised_ ? AppState::Foreground : AppState::Background;
+    if (now == reported_) return;
+    reported_ = now;
+    game_->device().reportAppState(now);
+}
+
+void WindowSession::tapAt(Vec2 windowPoint) {
+    if (outputChanged_) fitOutput();
+    if (const auto reference = letterbox_.toReference(windowPoint)) game_->runtime().queueTap(*reference);
+}
+
+}  // namespace sv

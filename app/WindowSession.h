@@ -1,0 +1,99 @@
+#pragma once
+// The game in a window, one frame at a time. The window is resizable and starts portrait;
+// the 1080 x 1920 canvas is scaled to fit its drawable (high-DPI aware) and letterboxed.
+//
+// Input: a tap is the left mouse button's release, or a finger lifting, on the canvas (as a
+// phone's button acts when the finger lifts); on a letterbox bar it is ignored.
+// Focus: losing focus or being minimised reports AppState::Background once, regaining
+// focus while shown reports Foreground once.
+// Closing the window ends the session, and so do SIGINT and SIGTERM: SDL turns them into
+// the same quit event, so the loop ends and everything is destroyed in order.
+// Game time is the real clock since the session began.
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+#include "app/FramePacer.h"
+#include "app/Game.h"
+#include "app/Letterbox.h"
+#include "app/Options.h"
+
+namespace sv {
+
+class Fonts;
+
+// There is no display to open a window on; the message says so in one line.
+class NoDisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct WindowConfig {
+    int width = 540;
+    int height = 960;
+    AudioBackendFactory audio;  // none: silent, plays are only recorded
+};
+
+class WindowSession {
+public:
+    // Looks for a display, starts the game, then opens the window (so bad content shows no
+    // window). Throws NoDisplayError without a display, std::runtime_error when SDL fails,
+    // and whatever Game throws for bad content.
+    WindowSession(const Options& options, const WindowConfig& config);
+    ~WindowSession();
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
+
+    // Handles waiting events, runs and presents one frame, then paces. Answers false, without
+    // running a frame, once the window is closed or the process was asked to quit.
+    bool step();
+
+    Game& game() { return *game_; }
+    SDL_Window* window() const { return window_.get(); }
+    const Letterbox& letterbox() const { return letterbox_; }
+    std::uint64_t framesShown() const { return framesShown_; }
+
+private:
+    struct SdlVideo {
+        SdlVideo();
+        ~SdlVideo();
+        SdlVideo(const SdlVideo&) = delete;
+        SdlVideo& operator=(const SdlVideo&) = delete;
+    };
+    struct WindowDeleter {
+        void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    };
+    struct Canvas;
+
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void tapAt(Vec2 windowPoint);
+    void reportFocus();
+    void fitOutput();
+
+    // Declared in the order of making and destroyed the other way round: SDL's video goes
+    // last, after the game has closed the sound device.
+    SdlVideo video_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    RendererPtr renderer_;
+    bool drawsIntoWindowSurface_ = false;
+    std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<Canvas> canvas_;
+
+    Letterbox letterbox_;
+    bool outputChanged_ = true;
+    bool quit_ = false;
+    bool focused_ = true;
+    bool minimised_ = false;
+    AppState reported_ = AppState::Foreground;
+    FramePacer pacer_;
+    std::chrono::steady_clock::time_point start_;
+    std::uint64_t framesShown_ = 0;
+};
+
+}  // namespace sv

@@ -1,0 +1,45 @@
+#pragma once
+// Draws what the runtime shows through a Painter: the scene, then the service overlays (ads,
+// consent) above it, each in tree order (a later sibling on top), and only what is
+// effectively visible. Coordinates are the reference canvas; the painter's transform places
+// the canvas in its output, and draw() clears the bars around it to the letterbox colour.
+//
+// What each component looks like:
+//   Image   its sprite scaled to the object's rectangle, tinted by its colour (alpha fades
+//           it); no sprite draws nothing.
+//   Text    the text in the object's rectangle, wrapped to its width.
+//   Slider  a track in backColor, filled from the left in fillColor up to its value.
+//   Toggle  nothing of its own: its on state is its checkmark object, shown while on.
+// An object whose control (button, toggle) is not interactable is drawn dimmed.
+//
+// A frame costs no rasterising once its texts and emoji are in the painter's cache.
+
+#include "platform/core/Geometry.h"
+
+namespace sv {
+
+class Painter;
+class Runtime;
+class SceneObject;
+
+class SceneRenderer {
+public:
+    static constexpr Color kLetterbox{0.07f, 0.06f, 0.06f, 1};
+    // Multiplies the colours of a control that is not interactable.
+    static constexpr Color kDimmed{0.78f, 0.78f, 0.78f, 0.5f};
+
+    explicit SceneRenderer(Painter& painter, Color letterbox = kLetterbox) : painter_(painter), letterbox_(letterbox) {}
+
+    // One whole frame: clear, scene, overlays.
+    void draw(const Runtime& runtime);
+    // An object and everything below it, if it is active (its ancestors are not looked at).
+    void drawTree(const SceneObject& object);
+
+private:
+    void drawObject(const SceneObject& object);
+
+    Painter& painter_;
+    Color letterbox_;
+};
+
+}  // namespace sv

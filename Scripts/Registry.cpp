@@ -20,6 +20,7 @@ void registerGameClasses(sv::ClassRegistry& registry) {
         .handler("PushopenCloseup", &DemoManager::PushopenCloseup)
         .handler("PushcloseCloseup", &DemoManager::PushcloseCloseup)
         .handler("Pushdial", &DemoManager::Pushdial)
+        .handler("Pushlamp", &DemoManager::Pushlamp)
         .handler("Pushbounce", &DemoManager::Pushbounce)
         .handler("PushtoScene", &DemoManager::PushtoScene);
 

@@ -13,8 +13,10 @@ class SoundLibrary;
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
-    // Called once, before any play, with every clip the content describes.
+    // Called once, before any play, with every clip the content describes. A backend may do
+    // the work on a thread; finishPreparing() waits for it (tests, measurements).
     virtual void prepare(const SoundLibrary& library) = 0;
+    virtual void finishPreparing() {}
     // Plays a clip once, mixed over whatever is playing.
     virtual void playOnce(const std::string& clip) = 0;
     // Starts a clip that repeats until stopped; returns a handle for stopLoop.

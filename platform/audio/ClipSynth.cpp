@@ -200,11 +200,13 @@ void renderVoice(const Voice& voice, std::uint64_t seed, bool wrap, std::vector<
 
 }  // namespace
 
-ClipPcm synthesise(const SoundClip& clip) {
+ClipPcm synthesise(const SoundClip& clip, std::stop_token stop) {
     std::vector<float> mix(static_cast<std::size_t>(sampleCount(clip.length())), 0.0f);
     const std::uint64_t seed = nameSeed(clip.name);
-    for (std::size_t i = 0; i < clip.voices.size(); ++i)
+    for (std::size_t i = 0; i < clip.voices.size(); ++i) {
+        if (stop.stop_requested()) return {};
         renderVoice(clip.voices[i], seed + i * 0x9E3779B97F4A7C15ull, clip.loop > 0, mix);
+    }
 
     float peak = 0;
     for (const float x : mix) peak = std::max(peak, std::abs(x));

@@ -5,6 +5,7 @@
 // exactly the clip's volume of full scale, so no clip ever clips.
 
 #include <cstdint>
+#include <stop_token>
 #include <vector>
 
 #include "platform/audio/SoundLibrary.h"
@@ -17,6 +18,8 @@ struct ClipPcm {
     float seconds() const { return static_cast<float>(samples.size()) / kSampleRate; }
 };
 
-ClipPcm synthesise(const SoundClip& clip);
+// A stop request (a backend closing while it still prepares clips) ends the work between
+// two voices and answers an empty clip.
+ClipPcm synthesise(const SoundClip& clip, std::stop_token stop = {});
 
 }  // namespace sv

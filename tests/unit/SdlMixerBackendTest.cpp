@@ -25,6 +25,7 @@ TEST(SdlMixerBackend, PlaysEffectsAndMusicOnTheDummyDriver) {
     SoundLibrary library;
     library.loadFile(SV_CONTENT_DIR "/sounds.json");
     backend->prepare(library);
+    backend->finishPreparing();
 
     // A burst of effects that fills every free channel must not keep the music out.
     for (int i = 0; i < 2 * kMixerChannels; ++i) backend->playOnce("Click");
@@ -42,6 +43,36 @@ TEST(SdlMixerBackend, PlaysEffectsAndMusicOnTheDummyDriver) {
 
     backend.reset();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "audio left open";
+}
+
+int loopChannelsPlaying() {
+    int playing = 0;
+    for (int channel = 0; channel < kLoopChannels; ++channel) playing += Mix_Playing(channel) != 0;
+    return playing;
+}
+
+// Synthesis runs on a thread: a start must not wait for the music, and what is asked for
+// before its clip is ready must still happen (or not, once stopped).
+TEST(SdlMixerBackend, PlaysAskedForDuringSynthesisHappenWhenTheirClipIsReady) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Log log;
+    std::unique_ptr<AudioBackend> backend = openSdlMixerBackend(log);
+    ASSERT_NE(backend, nullptr);
+    SoundLibrary library;
+    library.loadFile(SV_CONTENT_DIR "/sounds.json");
+    backend->prepare(library);
+    backend->startLoop("BGM");
+    backend->stopLoop(backend->startLoop("TitleBGM"));
+    backend->playOnce("Click");
+    backend->finishPreparing();
+    SDL_Delay(200);  // a loop stopped after it started fades out
+    EXPECT_EQ(loopChannelsPlaying(), 1);
+    EXPECT_EQ(errorLines(log), 0u);
+
+    // Closing while the clips are still being made stops the work.
+    backend->prepare(library);
+    backend.reset();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 TEST(SdlMixerBackend, NoDeviceMeansOneInfoLineAndSilence) {

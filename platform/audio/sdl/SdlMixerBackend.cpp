@@ -2,10 +2,17 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/ClipSynth.h"
@@ -30,6 +37,27 @@ public:
     }
 };
 
+// ALSA writes a page of its own complaints to stderr when there is no sound card; the one
+// log line of openSdlMixerBackend says it all. Only for the moment of opening the device.
+class QuietStderr {
+public:
+    QuietStderr() : saved_(dup(STDERR_FILENO)) {
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0 && saved_ >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_;
+};
+
 struct ChunkFree {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 };
@@ -38,8 +66,34 @@ struct ChunkFree {
 struct PreparedClip {
     std::vector<std::int16_t> frames;  // interleaved stereo
     std::unique_ptr<Mix_Chunk, ChunkFree> chunk;
+    std::string failure;  // why there is no chunk
 };
 
+PreparedClip toChunk(const ClipPcm& pcm) {
+    PreparedClip clip;
+    clip.frames.reserve(pcm.samples.size() * kOutputChannels);
+    for (const std::int16_t sample : pcm.samples) clip.frames.insert(clip.frames.end(), kOutputChannels, sample);
+    clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.frames.data()),
+                                       static_cast<Uint32>(clip.frames.size() * sizeof(std::int16_t))));
+    if (!clip.chunk) clip.failure = Mix_GetError();
+    return clip;
+}
+
+// Effects first, shortest first, so that a tap right after start finds its sound ready;
+// the music, which takes longest, last.
+std::vector<SoundClip> synthesisOrder(const SoundLibrary& library) {
+    std::vector<SoundClip> clips;
+    for (const std::string& name : library.names()) clips.push_back(*library.find(name));
+    std::stable_sort(clips.begin(), clips.end(), [](const SoundClip& a, const SoundClip& b) {
+        return std::pair(a.loop > 0, a.length()) < std::pair(b.loop > 0, b.length());
+    });
+    return clips;
+}
+
+// Clips are synthesised on a thread, so the first frame never waits for the music. A
+// one-shot asked for before it is ready waits for it (effects are ready within milliseconds);
+// a loop asked for early starts as soon as its clip is ready. The mixer is only touched
+// under the mutex; the log only from the game's thread.
 class SdlMixerBackend final : public AudioBackend {
 public:
     explicit SdlMixerBackend(Log& log) : log_(log) {
@@ -48,39 +102,43 @@ public:
     }
 
     void prepare(const SoundLibrary& library) override {
+        finishPreparing();
         Mix_HaltChannel(-1);
-        loops_.clear();
-        clips_.clear();
-        for (const std::string& name : library.names()) {
-            const ClipPcm pcm = synthesise(*library.find(name));
-            PreparedClip& clip = clips_[name];
-            clip.frames.reserve(pcm.samples.size() * kOutputChannels);
-            for (const std::int16_t sample : pcm.samples) clip.frames.insert(clip.frames.end(), kOutputChannels, sample);
-            clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.frames.data()),
-                                               static_cast<Uint32>(clip.frames.size() * sizeof(std::int16_t))));
-            if (!clip.chunk) log_.error("Sound clip \"" + name + "\" could not be prepared: " + Mix_GetError());
+        {
+            const std::lock_guard lock(mutex_);
+            loops_.clear();
+            pending_.clear();
+            clips_.clear();
+            const std::vector<std::string> names = library.names();
+            known_ = std::set<std::string, std::less<>>(names.begin(), names.end());
+            synthesising_ = true;
         }
+        worker_ = std::jthread([this, clips = synthesisOrder(library)](std::stop_token stop) { synthesiseAll(clips, stop); });
+    }
+
+    void finishPreparing() override {
+        if (worker_.joinable()) worker_.join();
     }
 
     void playOnce(const std::string& clip) override {
-        if (Mix_Chunk* chunk = find(clip)) Mix_PlayChannel(-1, chunk, 0);
+        std::unique_lock lock(mutex_);
+        if (Mix_Chunk* chunk = waitForChunk(clip, lock)) Mix_PlayChannel(-1, chunk, 0);
+        flushNotes();
     }
 
     int startLoop(const std::string& clip) override {
+        const std::lock_guard lock(mutex_);
         const int handle = nextHandle_++;
-        Mix_Chunk* chunk = find(clip);
-        if (!chunk) return handle;
-        for (int channel = 0; channel < kLoopChannels; ++channel) {
-            if (Mix_Playing(channel)) continue;
-            Mix_PlayChannel(channel, chunk, -1);
-            loops_[handle] = channel;
-            return handle;
-        }
-        log_.error("No free music channel for \"" + clip + "\"");
+        if (!known_.contains(clip)) log_.error("Unknown sound clip \"" + clip + "\"");
+        else if (const auto ready = clips_.find(clip); ready != clips_.end()) loopNow(handle, clip, ready->second);
+        else pending_[handle] = clip;
+        flushNotes();
         return handle;
     }
 
     void stopLoop(int handle) override {
+        const std::lock_guard lock(mutex_);
+        pending_.erase(handle);
         const auto found = loops_.find(handle);
         if (found == loops_.end()) return;
         Mix_FadeOutChannel(found->second, kLoopFadeMs);
@@ -88,32 +146,89 @@ public:
     }
 
 private:
-    Mix_Chunk* find(const std::string& clip) {
+    void synthesiseAll(const std::vector<SoundClip>& clips, const std::stop_token& stop) {
+        for (const SoundClip& clip : clips) {
+            PreparedClip prepared = toChunk(synthesise(clip, stop));
+            if (stop.stop_requested()) break;
+            const std::lock_guard lock(mutex_);
+            const PreparedClip& ready = clips_.insert_or_assign(clip.name, std::move(prepared)).first->second;
+            for (auto it = pending_.begin(); it != pending_.end();) {
+                if (it->second != clip.name) {
+                    ++it;
+                    continue;
+                }
+                loopNow(it->first, clip.name, ready);
+                it = pending_.erase(it);
+            }
+            ready_.notify_all();
+        }
+        const std::lock_guard lock(mutex_);
+        synthesising_ = false;
+        ready_.notify_all();
+    }
+
+    Mix_Chunk* waitForChunk(const std::string& clip, std::unique_lock<std::mutex>& lock) {
+        if (!known_.contains(clip)) {
+            log_.error("Unknown sound clip \"" + clip + "\"");
+            return nullptr;
+        }
+        ready_.wait(lock, [&] { return clips_.contains(clip) || !synthesising_; });
         const auto found = clips_.find(clip);
-        if (found != clips_.end()) return found->second.chunk.get();
-        log_.error("Unknown sound clip \"" + clip + "\"");
-        return nullptr;
+        if (found == clips_.end()) return nullptr;
+        if (!found->second.chunk) notes_.push_back("Sound clip \"" + clip + "\" could not be prepared: " + found->second.failure);
+        return found->second.chunk.get();
+    }
+
+    // Called under the mutex, on either thread: what goes wrong is noted for the log.
+    void loopNow(int handle, const std::string& name, const PreparedClip& clip) {
+        if (!clip.chunk) {
+            notes_.push_back("Sound clip \"" + name + "\" could not be prepared: " + clip.failure);
+            return;
+        }
+        for (int channel = 0; channel < kLoopChannels; ++channel) {
+            if (Mix_Playing(channel)) continue;
+            Mix_PlayChannel(channel, clip.chunk.get(), -1);
+            loops_[handle] = channel;
+            return;
+        }
+        notes_.push_back("No free music channel for \"" + name + "\"");
+    }
+
+    void flushNotes() {
+        for (const std::string& note : notes_) log_.error(note);
+        notes_.clear();
     }
 
     MixerDevice device_;  // first member: closed after the chunks are freed
     Log& log_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::set<std::string, std::less<>> known_;
     std::map<std::string, PreparedClip> clips_;
-    std::map<int, int> loops_;  // handle -> channel
+    std::map<int, int> loops_;             // handle -> channel
+    std::map<int, std::string> pending_;   // loops waiting for their clip
+    std::vector<std::string> notes_;       // errors for the log, written on the game's thread
+    bool synthesising_ = false;
     int nextHandle_ = 1;
+    std::jthread worker_;  // last member: stopped and joined before anything it touches goes
 };
+
+// Opens SDL audio and the mixer; answers why not, or "" when open.
+std::string openDevice() {
+    const QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+    if (Mix_OpenAudioDevice(ClipPcm::kSampleRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr, 0) == 0) return "";
+    const std::string reason = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return reason.empty() ? "the mixer did not say why" : reason;
+}
 
 }  // namespace
 
 std::unique_ptr<AudioBackend> openSdlMixerBackend(Log& log) {
-    const auto soundOff = [&log](const std::string& reason) {
-        log.info("No audio device (" + reason + "): sound is off");
+    if (const std::string failure = openDevice(); !failure.empty()) {
+        log.info("No audio device (" + failure + "): sound is off");
         return nullptr;
-    };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return soundOff(SDL_GetError());
-    if (Mix_OpenAudioDevice(ClipPcm::kSampleRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr, 0) != 0) {
-        const std::string reason = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return soundOff(reason);
     }
     return std::make_unique<SdlMixerBackend>(log);
 }

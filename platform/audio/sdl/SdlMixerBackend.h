@@ -1,9 +1,11 @@
 #pragma once
 // Sound output through SDL_mixer, for the window front end.
-// prepare() synthesises every clip of the library once (this is where load time goes: the
-// music takes the most). Loops play on the first kLoopChannels mixer channels, which are
-// kept for them; one-shots share the other channels, and a one-shot that finds none free
-// is dropped, so a burst of taps never cuts the music. Stopping a loop fades it briefly.
+// prepare() synthesises every clip of the library once, on a thread of its own, so that start
+// does not wait for the music: effects are ready first (a one-shot asked for early waits for
+// its clip, a few milliseconds at most), and a loop asked for early starts when its clip is.
+// Loops play on the first kLoopChannels mixer channels, which are kept for them; one-shots
+// share the other channels, and a one-shot that finds none free is dropped, so a burst of
+// taps never cuts the music. Stopping a loop fades it briefly.
 // Only one backend may be open at a time; it closes SDL audio when destroyed.
 
 #include <memory>

@@ -25,8 +25,9 @@ class SceneObject;
 class SceneRenderer {
 public:
     static constexpr Color kLetterbox{0.07f, 0.06f, 0.06f, 1};
-    // Multiplies the colours of a control that is not interactable.
-    static constexpr Color kDimmed{0.78f, 0.78f, 0.78f, 0.5f};
+    // Multiplies the colours of a control that is not interactable. Opaque on purpose: a
+    // translucent tint would let each layer of a picture show the ones below it.
+    static constexpr Color kDimmed{0.62f, 0.62f, 0.62f, 1};
 
     explicit SceneRenderer(Painter& painter, Color letterbox = kLetterbox) : painter_(painter), letterbox_(letterbox) {}
 

@@ -1,0 +1,211 @@
+// The scene renderer on the demo scene: what is drawn, what is not, and what a frame costs.
+
+#include "platform/render/SceneRenderer.h"
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "TempDir.h"
+#include "app/Driver.h"
+#include "app/Game.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Fonts.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/Painter.h"
+#include "platform/ui/Image.h"
+
+namespace sv {
+namespace {
+
+float spread(Color c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
+float luminance(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+bool near(Color a, Color b, float tolerance = 3.0f / 255) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+Color pixelOf(const SDL_Surface& s, int x, int y) {
+    const auto* row = static_cast<const Uint8*>(s.pixels) + y * s.pitch;
+    Uint32 value = 0;
+    std::memcpy(&value, row + x * s.format->BytesPerPixel, s.format->BytesPerPixel);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(value, s.format, &r, &g, &b);
+    return {r / 255.0f, g / 255.0f, b / 255.0f, 1};
+}
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Png = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+Png loadPng(const std::filesystem::path& file) {
+    Png png(IMG_Load(file.c_str()));
+    if (!png) throw std::runtime_error(std::string("cannot read ") + file.string() + ": " + IMG_GetError());
+    return png;
+}
+
+// Share of the pixels in `box` for which `counts` holds.
+template <class Test>
+float shareOf(const ScreenRect& box, Test counts) {
+    int hits = 0, all = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.h); ++y)
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.w); ++x, ++all) hits += counts(x, y) ? 1 : 0;
+    return all ? static_cast<float>(hits) / static_cast<float>(all) : 0;
+}
+
+Options demoOptions(const TempDir& dir) {
+    Options o;
+    o.scene = "Demo";
+    o.saveDir = dir / "save";
+    return o;
+}
+
+// Through the driver's screenshot, as a person would look at it: the lemon emoji in the
+// inventory and the Japanese first line of the room's hint leave their marks.
+TEST(SceneRendererScreenshot, ShowsAnEmojiAndJapaneseText) {
+    const TempDir dir;
+    Driver driver(demoOptions(dir));
+    driver.screenshot((dir / "shown.png").string());
+    SceneObject& hint = driver.object("hint");
+    hint.setActive(false);
+    driver.screenshot((dir / "hidden.png").string());
+    const Png shown = loadPng(dir / "shown.png"), hidden = loadPng(dir / "hidden.png");
+    ASSERT_EQ(shown->w, 1080);
+    ASSERT_EQ(shown->h, 1920);
+
+    // The slot is beige; the lemon is yellow.
+    const ScreenRect slot = driver.object("lemon").screenRect();
+    const ScreenRect emoji{slot.x + slot.w * 35 / 180, slot.y + slot.h * 35 / 180, slot.w * 110 / 180, slot.h * 110 / 180};
+    EXPECT_GT(shareOf(emoji, [&](int x, int y) { return spread(pixelOf(*shown, x, y)) > 0.4f; }), 0.2f);
+
+    const ScreenRect box = hint.screenRect();
+    const ScreenRect japanese{box.x, box.y, box.w, box.h / 2};
+    const auto inked = [&](int x, int y) { return !near(pixelOf(*shown, x, y), pixelOf(*hidden, x, y)); };
+    EXPECT_GT(shareOf(japanese, inked), 0.03f);
+    const ScreenRect besides{box.x, box.y - 120, box.w, 100};  // the rug above it
+    EXPECT_EQ(shareOf(besides, inked), 0.0f);
+}
+
+class SceneRendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { fonts_ = std::make_unique<Fonts>(); }
+    static void TearDownTestSuite() { fonts_.reset(); }
+
+    SceneRendererTest() : game_(demoOptions(dir_), FrontEnd::Headless) { frame(); }
+
+    void frame() { game_.frame(static_cast<double>(frames_++) / 60); }
+    void tap(const char* name) {
+        game_.runtime().queueTap(object(name).screenRect().centre());
+        frame();
+    }
+    SceneObject& object(const char* name) { return *game_.runtime().scene()->find(name); }
+    Color drawnAt(Vec2 p) {
+        renderer_.draw(game_.runtime());
+        return target_.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+
+    static inline std::unique_ptr<Fonts> fonts_;
+    TempDir dir_;
+    Game game_;
+    OffscreenTarget target_;
+    Painter painter_{target_.paintTarget(), *fonts_};
+    SceneRenderer renderer_{painter_};
+    int frames_ = 0;
+};
+
+TEST_F(SceneRendererTest, DrawsOnlyWhatIsEffectivelyVisible) {
+    const Vec2 underNote = object("note").screenRect().centre();
+    const Color room = drawnAt(underNote);
+    tap("picture");
+    ASSERT_TRUE(object("closeup").activeInHierarchy());
+    EXPECT_FALSE(near(drawnAt(underNote), room));
+    tap("closeupClose");
+    EXPECT_EQ(drawnAt(underNote), room);
+
+    // A visible child of a hidden parent stays hidden.
+    object("RoomDemo").setActive(false);
+    ASSERT_TRUE(object("lamp").activeSelf());
+    const Vec2 lamp = object("lamp").screenRect().centre();
+    EXPECT_EQ(drawnAt(lamp), drawnAt({lamp.x, 1465}));  // the backdrop, as between the bands
+}
+
+TEST_F(SceneRendererTest, ControlsThatAreNotInteractableAreDimmed) {
+    const Vec2 door = object("door").screenRect().centre();
+    const Color locked = drawnAt(door);
+    tap("dial");
+    tap("dial");  // the last picture opens the door
+    const Color open = drawnAt(door);
+    EXPECT_GT(luminance(open), luminance(locked) + 0.1f);
+}
+
+TEST_F(SceneRendererTest, SliderFillsUpToItsValue) {
+    const ScreenRect bar = object("dialProgress").screenRect();
+    const Vec2 quarter{bar.x + bar.w / 4, bar.y + bar.h / 2}, threeQuarters{bar.x + bar.w * 3 / 4, bar.y + bar.h / 2};
+    const Color fill{0x8f / 255.0f, 0xd1 / 255.0f, 0x6a / 255.0f, 1};
+    EXPECT_FALSE(near(drawnAt(quarter), fill));
+    tap("dial");  // 1 of 0..2
+    EXPECT_TRUE(near(drawnAt(quarter), fill));
+    EXPECT_FALSE(near(drawnAt(threeQuarters), fill));
+}
+
+// The lamp's clip fades the glow's colour in and out again.
+TEST_F(SceneRendererTest, ImageColourFadesItsPicture) {
+    const Vec2 glow = object("glow").screenRect().centre() + Vec2{150, 0};  // the hills outside, beside the lamp
+    const Color off = drawnAt(glow);
+    tap("lamp");
+    for (int i = 0; i < 18; ++i) frame();
+    const Color half = drawnAt(glow);
+    for (int i = 0; i < 18; ++i) frame();
+    const Color full = drawnAt(glow);
+    EXPECT_GT(luminance(full), luminance(half) + 0.02f);
+    EXPECT_GT(luminance(half), luminance(off) + 0.02f);
+    for (int i = 0; i < 150; ++i) frame();
+    EXPECT_EQ(drawnAt(glow), off);
+}
+
+TEST_F(SceneRendererTest, LaterFramesRasteriseNothing) {
+    drawnAt({0, 0});
+    tap("lamp");  // a colour fade, a toggle and a bounce change what is drawn, not its text
+    tap("tulip");
+    tap("toybox");
+    const PainterStats before = painter_.stats();
+    for (int i = 0; i < 30; ++i) {
+        frame();
+        drawnAt({0, 0});
+    }
+    EXPECT_EQ(painter_.stats().textLinesRasterised, before.textLinesRasterised);
+    EXPECT_GT(painter_.stats().glyphCacheHits, before.glyphCacheHits);
+}
+
+TEST_F(SceneRendererTest, OverlaysDrawAboveTheScene) {
+    const Picture red{"red", {10, 10}, {RectShape{{0, 0, 10, 10}, 0, {Color{1, 0, 0, 1}, {}, {}, 0}}}};
+    Scene overlay("overlay", game_.runtime());
+    SceneObject& cover = overlay.root().addChild("cover");
+    cover.setSize({kCanvasWidth, 400});
+    cover.add<Image>().sprite.assign(&red);
+    game_.runtime().addOverlay(overlay);
+    EXPECT_EQ(drawnAt({540, 960}), (Color{1, 0, 0, 1}));
+    EXPECT_NE(drawnAt({540, 700}), (Color{1, 0, 0, 1}));
+    game_.runtime().removeOverlay(overlay);
+    EXPECT_NE(drawnAt({540, 960}), (Color{1, 0, 0, 1}));
+}
+
+TEST(SceneRendererOutput, BarsAroundTheCanvasTakeTheLetterboxColour) {
+    const TempDir dir;
+    Game game(demoOptions(dir), FrontEnd::Headless);
+    game.frame(0);
+    Fonts fonts;
+    OffscreenTarget wide(1280, 720);
+    Painter painter(wide.paintTarget(), fonts);
+    painter.setTransform(OutputTransform::fit(1280, 720));
+    SceneRenderer(painter).draw(game.runtime());
+    const Color bar = wide.pixel(20, 360);
+    EXPECT_TRUE(near(bar, SceneRenderer::kLetterbox)) << bar.r << " " << bar.g << " " << bar.b;
+    EXPECT_FALSE(near(wide.pixel(640, 360), SceneRenderer::kLetterbox));
+}
+
+}  // namespace
+}  // namespace sv

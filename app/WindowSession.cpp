@@ -62,9 +62,10 @@ WindowSession::WindowSession(const Options& options, const WindowConfig& config)
     fonts_ = std::make_unique<Fonts>();
     fitOutput();
     game_->runtime().setDrawHook([this] { canvas_->renderer.draw(game_->runtime()); });
-    int outputW = 0, outputH = 0;
+    int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
+    SDL_GetWindowSize(window_.get(), &windowW, &windowH);
     SDL_GetRendererOutputSize(renderer_.get(), &outputW, &outputH);
-    game_->log().info("Window " + std::to_string(config.width) + " x " + std::to_string(config.height) + ", drawn at " +
+    game_->log().info("Window " + std::to_string(windowW) + " x " + std::to_string(windowH) + ", drawn at " +
                       std::to_string(outputW) + " x " + std::to_string(outputH) + " pixels by the " + info.name + " renderer");
     start_ = std::chrono::steady_clock::now();
 }

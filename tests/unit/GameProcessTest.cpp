@@ -1,0 +1,249 @@
+// The game as a person starts it: the `sunnyvilla` program in a child process, ended by the
+// system (no display, SIGTERM, SIGINT) or by itself, and what its window shows next to what
+// the driver's screenshot shows.
+
+#include <SDL2/SDL_image.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "TempDir.h"
+#include "app/Driver.h"
+#include "platform/save/SaveStore.h"
+
+extern char** environ;
+
+namespace sv {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The environment of this process without the variables named.
+std::vector<std::string> environmentWithout(const std::vector<std::string>& names) {
+    std::vector<std::string> out;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        if (std::find(names.begin(), names.end(), name) == names.end()) out.push_back(entry);
+    }
+    return out;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+    std::vector<char*> out;
+    for (std::string& s : strings) out.push_back(s.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+// A running program whose standard error the test reads.
+class Child {
+public:
+    Child(std::vector<std::string> argv, std::vector<std::string> env = environmentWithout({})) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+        const auto args = pointers(argv);
+        const auto vars = pointers(env);
+        const int failed = posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), vars.data());
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        err_ = ends[0];
+        if (failed) throw std::runtime_error("cannot start " + argv[0]);
+    }
+    ~Child() {
+        if (pid_ > 0 && !status_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        close(err_);
+    }
+
+    // Reads standard error until a line contains `text`; false at the end or after `limit`.
+    bool waitForLine(const std::string& text, std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            if (stderr_.find(text) != std::string::npos) return true;
+            if (!readSome(50)) return stderr_.find(text) != std::string::npos;
+        }
+        return false;
+    }
+
+    // The exit status, or nothing if the program is still running after `limit`.
+    std::optional<int> wait(std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!status_ && std::chrono::steady_clock::now() < end) {
+            int raw = 0;
+            if (waitpid(pid_, &raw, WNOHANG) == pid_) status_ = raw;
+            else readSome(20);
+        }
+        while (readSome(0)) {
+        }
+        return status_;
+    }
+
+    pid_t pid() const { return pid_; }
+    const std::string& errorOutput() const { return stderr_; }
+
+private:
+    // False at the end of the stream.
+    bool readSome(int timeoutMs) {
+        pollfd p{err_, POLLIN, 0};
+        if (poll(&p, 1, timeoutMs) <= 0) return true;
+        char buffer[4096];
+        const ssize_t n = read(err_, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        stderr_.append(buffer, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int err_ = -1;
+    std::string stderr_;
+    std::optional<int> status_;
+};
+
+bool exitedWith(const std::optional<int>& status, int code) {
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
+}
+
+std::string describe(const std::optional<int>& status) {
+    if (!status) return "still running";
+    if (WIFEXITED(*status)) return "exited with status " + std::to_string(WEXITSTATUS(*status));
+    if (WIFSIGNALED(*status)) return std::string("killed by ") + strsignal(WTERMSIG(*status));
+    return "ended oddly";
+}
+
+bool onPath(const char* program) {
+    Child which({"sh", "-c", std::string("command -v ") + program + " >/dev/null"});
+    return exitedWith(which.wait(10s), 0);
+}
+
+std::vector<std::string> game(const TempDir& dir, std::vector<std::string> extra = {}) {
+    std::vector<std::string> argv = {SV_GAME_BINARY, "--scene", "Demo", "--save-dir", (dir / "save").string()};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    return argv;
+}
+
+TEST(GameProcess, WithoutADisplayItSaysSoInOneLineAndEndsWithStatus2) {
+    const TempDir dir;
+    Child child(game(dir), environmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}));
+    const auto status = child.wait(20s);
+    EXPECT_TRUE(exitedWith(status, 2)) << describe(status);
+    const std::string& out = child.errorOutput();
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+}
+
+class GameWindowProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: run under xvfb-run (make test)";
+    }
+    TempDir dir_;
+};
+
+TEST_F(GameWindowProcess, ExitAfterFramesEndsTheRunByItself) {
+    Child child(game(dir_, {"--exit-after-frames", "5"}));
+    const auto status = child.wait(20s);
+    EXPECT_TRUE(exitedWith(status, 0)) << describe(status) << "\n" << child.errorOutput();
+    EXPECT_NE(child.errorOutput().find("Window "), std::string::npos);
+}
+
+// The system's way to end a program is orderly: status 0 and the flags on disk intact.
+TEST_F(GameWindowProcess, SigtermAndSigintEndTheGameCleanlyAndKeepItsFlags) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        std::filesystem::create_directories(dir_ / "save");
+        std::ofstream(dir_ / "save" / SaveStore::kFileName) << R"({"Gotalpha": true, "Gotbeta": true})";
+        Child child(game(dir_));
+        ASSERT_TRUE(child.waitForLine("Window ", 20s)) << child.errorOutput();
+        std::this_thread::sleep_for(200ms);  // a few frames
+        kill(child.pid(), signal);
+        const auto status = child.wait(10s);
+        ASSERT_TRUE(exitedWith(status, 0)) << describe(status) << "\n" << child.errorOutput();
+        Log log;
+        const SaveStore store(dir_ / "save", log);
+        EXPECT_TRUE(store.has("Gotalpha") && store.has("Gotbeta")) << child.errorOutput();
+        EXPECT_EQ(log.count(), 0u) << (log.count() ? log.lines().front().text : "");
+    }
+}
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Png = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// Mean colour of a rectangle, 0..1 per channel.
+std::array<float, 3> meanColour(const SDL_Surface& s, int x0, int y0, int w, int h) {
+    std::array<double, 3> sum{};
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            Uint32 value = 0;
+            std::memcpy(&value, static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * s.format->BytesPerPixel, s.format->BytesPerPixel);
+            Uint8 r = 0, g = 0, b = 0;
+            SDL_GetRGB(value, s.format, &r, &g, &b);
+            sum[0] += r, sum[1] += g, sum[2] += b;
+        }
+    const double n = 255.0 * w * h;
+    return {static_cast<float>(sum[0] / n), static_cast<float>(sum[1] / n), static_cast<float>(sum[2] / n)};
+}
+
+// What a person sees: the window captured from its own X display next to the driver's
+// screenshot of the same state, compared as mean colours of a grid of regions.
+TEST_F(GameWindowProcess, TheWindowShowsWhatTheDriversScreenshotShows) {
+    if (!onPath("xvfb-run") || !onPath("import")) GTEST_SKIP() << "needs xvfb-run and ImageMagick's import";
+    const char* script = R"(
+        "$1" --scene Demo --save-dir "$2/save" 2>"$2/game.log" &
+        game=$!
+        for i in $(seq 200); do grep -q '^Window ' "$2/game.log" && break; sleep 0.1; done
+        sleep 0.5
+        import -window Sunnyvilla "$2/window.png"
+        kill -TERM $game
+        wait $game)";
+    Child capture({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "sh", "-c", script, "sh", SV_GAME_BINARY, dir_.path().string()});
+    const auto status = capture.wait(60s);
+    ASSERT_TRUE(exitedWith(status, 0)) << describe(status) << "\n" << capture.errorOutput();
+
+    Options options;
+    options.scene = "Demo";
+    options.saveDir = dir_ / "driver-save";
+    Driver driver(options);
+    driver.screenshot((dir_ / "driver.png").string());
+
+    const Png window(IMG_Load((dir_ / "window.png").c_str())), shot(IMG_Load((dir_ / "driver.png").c_str()));
+    ASSERT_TRUE(window && shot) << IMG_GetError();
+    ASSERT_EQ(window->w * 2, shot->w);
+    ASSERT_EQ(window->h * 2, shot->h);
+    constexpr int kColumns = 12, kRows = 16;
+    const int cw = window->w / kColumns, ch = window->h / kRows;
+    float worst = 0;
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            const auto a = meanColour(*window, column * cw, row * ch, cw, ch);
+            const auto b = meanColour(*shot, column * cw * 2, row * ch * 2, cw * 2, ch * 2);
+            for (int i = 0; i < 3; ++i) worst = std::max(worst, std::abs(a[i] - b[i]));
+        }
+    EXPECT_LT(worst, 0.05f);
+    RecordProperty("worstRegionDifference", std::to_string(worst));
+}
+
+}  // namespace
+}  // namespace sv

@@ -1,0 +1,140 @@
+// The window on a real display (Xvfb under `make test`): taps through the letterbox at
+// several window sizes, focus reports, and closing. Skipped where no display is set.
+
+#include "app/WindowSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "TempDir.h"
+#include "platform/content/Picture.h"
+#include "platform/core/Scene.h"
+#include "platform/device/Device.h"
+#include "platform/save/SaveStore.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
+
+namespace sv {
+namespace {
+
+class WindowSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: the window tests run under xvfb-run (make test)";
+    }
+
+    std::unique_ptr<WindowSession> open(int width, int height) {
+        Options options;
+        options.scene = "Demo";
+        options.saveDir = saveDir();
+        auto session = std::make_unique<WindowSession>(options, WindowConfig{width, height, {}});
+        session->step();
+        return session;
+    }
+    std::filesystem::path saveDir() const { return dir_ / "save"; }
+
+    static SceneObject& object(WindowSession& s, const char* name) { return *s.game().runtime().scene()->find(name); }
+
+    // A left click where the reference point shows in the window, as SDL reports a real one.
+    static void click(WindowSession& s, Vec2 reference) {
+        const Vec2 at = s.letterbox().toWindow(reference);
+        SDL_Event e{};
+        e.button.windowID = SDL_GetWindowID(s.window());
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.clicks = 1;
+        e.button.x = static_cast<Sint32>(std::lround(at.x));
+        e.button.y = static_cast<Sint32>(std::lround(at.y));
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.state = SDL_PRESSED;
+        SDL_PushEvent(&e);
+        e.type = SDL_MOUSEBUTTONUP;
+        e.button.state = SDL_RELEASED;
+        SDL_PushEvent(&e);
+        s.step();
+    }
+    static void clickOn(WindowSession& s, const char* name) { click(s, object(s, name).screenRect().centre()); }
+
+    static void windowEvent(WindowSession& s, SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(s.window());
+        e.window.event = static_cast<Uint8>(id);
+        SDL_PushEvent(&e);
+    }
+
+    static std::string dialPicture(WindowSession& s) { return object(s, "dial").get<Image>()->sprite.get()->name; }
+
+    TempDir dir_;
+};
+
+struct Size {
+    int width, height;
+};
+
+TEST_F(WindowSessionTest, TapsReachTheIntendedControlsAtEveryWindowSize) {
+    for (const Size size : {Size{540, 960}, Size{800, 800}, Size{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        const auto session = open(size.width, size.height);
+        ASSERT_EQ(dialPicture(*session), "demo_dial_0");
+        clickOn(*session, "dial");
+        EXPECT_EQ(dialPicture(*session), "demo_dial_1");
+        clickOn(*session, "lemon");
+        EXPECT_TRUE(object(*session, "lemon").get<Toggle>()->isOn());
+        EXPECT_FALSE(object(*session, "key").get<Toggle>()->isOn());
+        // Just outside the dial's edge: the wall, which takes no tap.
+        const ScreenRect dial = object(*session, "dial").screenRect();
+        click(*session, {dial.x - 8, dial.y + dial.h / 2});
+        EXPECT_EQ(dialPicture(*session), "demo_dial_1");
+    }
+}
+
+TEST_F(WindowSessionTest, TapsFollowTheCanvasWhenTheWindowIsResized) {
+    const auto session = open(540, 960);
+    SDL_SetWindowSize(session->window(), 1280, 720);
+    for (int i = 0; i < 50 && session->letterbox().output.offset.x == 0; ++i) session->step();
+    ASSERT_GT(session->letterbox().output.offset.x, 100) << "the window never became landscape";
+    clickOn(*session, "dial");
+    EXPECT_EQ(dialPicture(*session), "demo_dial_1");
+}
+
+TEST_F(WindowSessionTest, FocusLossAndMinimisingSendTheAppToTheBackground) {
+    const auto session = open(540, 960);
+    std::vector<AppState> heard;
+    session->game().device().addStateListener([&](AppState state) { heard.push_back(state); });
+    const SDL_WindowEventID events[] = {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                                        SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED};
+    for (const SDL_WindowEventID e : events) windowEvent(*session, e);
+    session->step();
+    EXPECT_EQ(heard, (std::vector{AppState::Background, AppState::Foreground, AppState::Background, AppState::Foreground}));
+}
+
+// Closing ends the session at once, and a flag recorded by a tap just before is on disk.
+TEST_F(WindowSessionTest, ClosingTheWindowEndsTheSessionWithItsFlagsSaved) {
+    for (const bool byQuitEvent : {true, false}) {
+        SCOPED_TRACE(byQuitEvent ? "SDL_QUIT" : "window close");
+        auto session = open(540, 960);
+        clickOn(*session, "dial");
+        clickOn(*session, "dial");  // the last picture records the door's flag
+        ASSERT_TRUE(session->game().save().has("Gotdemodoor"));
+        if (byQuitEvent) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        } else {
+            windowEvent(*session, SDL_WINDOWEVENT_CLOSE);
+        }
+        const std::uint64_t shown = session->framesShown();
+        EXPECT_FALSE(session->step());
+        EXPECT_EQ(session->framesShown(), shown);
+        session.reset();
+        Log log;
+        EXPECT_TRUE(SaveStore(saveDir(), log).has("Gotdemodoor"));
+        std::filesystem::remove_all(saveDir());
+    }
+}
+
+}  // namespace
+}  // namespace sv

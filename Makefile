@@ -30,7 +30,7 @@ screens: build
 	scripts/make-screens $(BUILD)
 
 bench: build
-	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done
+	@for b in $(BUILD)/bench/*; do [ -f "$$b" ] && [ -x "$$b" ] && $(XVFB) "$$b"; done
 
 clean:
 	rm -rf $(BUILD)

@@ -2,7 +2,8 @@
 // Keeps the window at about 60 frames per second at most. Where vsync works, presenting
 // waits for the display's refresh and the pacer finds the frame already late enough; where
 // it does not (software rendering, Xvfb, a minimised window) the pacer sleeps the rest of
-// the frame. The interval is a little under 1/60 s so that it never fights a 60 Hz vsync.
+// the frame. The interval is a little under 1/60 s: with a 60 Hz vsync every frame comes in
+// just after its deadline, so the pacer never sleeps and never drifts into a missed refresh.
 
 #include <chrono>
 
@@ -11,7 +12,7 @@ namespace sv {
 class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
-    static constexpr Clock::duration kInterval = std::chrono::microseconds(1'000'000 / 64);
+    static constexpr Clock::duration kInterval = std::chrono::microseconds(1'000'000 / 62);
 
     explicit FramePacer(Clock::duration interval = kInterval) : interval_(interval) {}
 

@@ -22,7 +22,7 @@
 #include <thread>
 #include <vector>
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "app/Driver.h"
 #include "platform/save/SaveStore.h"
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "app/Driver.h"
 #include "app/Game.h"
 #include "platform/core/Scene.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 #include "platform/content/Picture.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
@@ -89,6 +89,30 @@ TEST_F(WindowSessionTest, TapsReachTheIntendedControlsAtEveryWindowSize) {
         click(*session, {dial.x - 8, dial.y + dial.h / 2});
         EXPECT_EQ(dialPicture(*session), "demo_dial_1");
     }
+}
+
+// A finger lifting taps once; the mouse event SDL makes of the same touch does not tap again.
+TEST_F(WindowSessionTest, ATouchTapsOnce) {
+    const auto session = open(800, 800);
+    const Vec2 at = session->letterbox().toWindow(object(*session, "dial").screenRect().centre());
+    int w = 0, h = 0;
+    SDL_GetWindowSize(session->window(), &w, &h);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERUP;
+    finger.tfinger.windowID = SDL_GetWindowID(session->window());
+    finger.tfinger.x = at.x / static_cast<float>(w);
+    finger.tfinger.y = at.y / static_cast<float>(h);
+    SDL_PushEvent(&finger);
+    SDL_Event mouse{};
+    mouse.type = SDL_MOUSEBUTTONUP;
+    mouse.button.windowID = finger.tfinger.windowID;
+    mouse.button.which = SDL_TOUCH_MOUSEID;
+    mouse.button.button = SDL_BUTTON_LEFT;
+    mouse.button.x = static_cast<Sint32>(std::lround(at.x));
+    mouse.button.y = static_cast<Sint32>(std::lround(at.y));
+    SDL_PushEvent(&mouse);
+    session->step();
+    EXPECT_EQ(dialPicture(*session), "demo_dial_1");
 }
 
 TEST_F(WindowSessionTest, TapsFollowTheCanvasWhenTheWindowIsResized) {

@@ -32,8 +32,10 @@ struct WindowSession::Canvas {
 };
 
 WindowSession::SdlVideo::SdlVideo() {
-    // The software renderer draws straight into the window's pixels; without this hint SDL
-    // would back those pixels with an OpenGL texture, which costs a GL context at start.
+    // The software renderer unless SDL_RENDER_DRIVER names another: the painter then fills
+    // the window's pixels itself, and no GL context costs start-up time (on a machine
+    // without a GPU, tens of milliseconds). The first hint keeps SDL from backing those
+    // pixels with a GL texture all the same.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
     // Only drivers that show a window, unless SDL_VIDEODRIVER asks for another: SDL would

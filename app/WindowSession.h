@@ -8,6 +8,8 @@
 // focus while shown reports Foreground once.
 // Closing the window ends the session, and so do SIGINT and SIGTERM: SDL turns them into
 // the same quit event, so the loop ends and everything is destroyed in order.
+// Drawing: SDL's software renderer unless SDL_RENDER_DRIVER names another; presenting asks
+// for vsync, and FramePacer holds frames to about 60 a second where vsync does not work.
 // Game time is the real clock since the session began.
 
 #include <SDL2/SDL.h>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/TempDir.h"
+#include "tests/support/World.h"
 #include "app/Driver.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -11,10 +11,12 @@
 namespace sv {
 namespace {
 
+using test::TempDir;
+
 Options demo(const TempDir& dir) {
     Options o;
     o.scene = "Demo";
-    o.saveDir = dir / "save";
+    o.saveDir = dir.path() / "save";
     return o;
 }
 

@@ -95,11 +95,13 @@ wait 0.5
 expect hidden ball
 expect log bounce down
 
-tap toggleB
-expect visible toggleBMark
-expect hidden toggleAMark
+tap tulip
+expect visible tulipMark
+expect hidden keyMark
 press Pushdial
 expect played Item
+press Pushdial
+expect flag Gotdemodoor
 click 100 100
 frames 3
 press PushtoScene
@@ -107,17 +109,17 @@ expect scene Demo2
 state
 restart
 expect scene Demo
-expect visible toggleAMark
+expect visible keyMark
 )");
     EXPECT_EQ(run.status, 0) << run.err;
-    ASSERT_EQ(run.out.size(), 26u) << ::testing::PrintToString(run.out);
+    ASSERT_EQ(run.out.size(), 28u) << ::testing::PrintToString(run.out);
     EXPECT_THAT(run.out, Each(StartsWith("ok")));
 
     const auto state = nlohmann::json::parse(run.out[0].substr(3));
     EXPECT_EQ(state["scene"], "Demo");
     EXPECT_EQ(state["views"], nlohmann::json::array({"RoomDemo"}));
     EXPECT_EQ(state["time"], 0.0);
-    const auto later = nlohmann::json::parse(run.out[22].substr(3));
+    const auto later = nlohmann::json::parse(run.out[24].substr(3));
     EXPECT_EQ(later["scene"], "Demo2");
 
     const auto tappable = nlohmann::json::parse(run.out[1].substr(3));
@@ -126,7 +128,7 @@ expect visible toggleAMark
         if (t["name"] == "dial") dial = t;
     EXPECT_EQ(dial["path"], "RoomDemo/dial");
     EXPECT_EQ(dial["handlers"], nlohmann::json::array({"DemoManager.Pushdial"}));
-    EXPECT_EQ(dial["rect"], nlohmann::json::array({660.0, 580.0, 160.0, 160.0}));
+    EXPECT_EQ(dial["rect"], nlohmann::json::array({660.0, 750.0, 120.0, 120.0}));
 }
 
 TEST_F(DriverScript, AFailingExpectationEndsTheScriptWithStatusOneAndTheReason) {

@@ -22,7 +22,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/TempDir.h"
+#include "tests/support/World.h"
 #include "app/Driver.h"
 #include "platform/save/SaveStore.h"
 
@@ -30,6 +30,8 @@ extern char** environ;
 
 namespace sv {
 namespace {
+
+using test::TempDir;
 
 using namespace std::chrono_literals;
 
@@ -137,7 +139,7 @@ bool onPath(const char* program) {
 }
 
 std::vector<std::string> game(const TempDir& dir, std::vector<std::string> extra = {}) {
-    std::vector<std::string> argv = {SV_GAME_BINARY, "--scene", "Demo", "--save-dir", (dir / "save").string()};
+    std::vector<std::string> argv = {SV_GAME_BINARY, "--scene", "Demo", "--save-dir", (dir.path() / "save").string()};
     argv.insert(argv.end(), extra.begin(), extra.end());
     return argv;
 }
@@ -171,8 +173,8 @@ TEST_F(GameWindowProcess, ExitAfterFramesEndsTheRunByItself) {
 TEST_F(GameWindowProcess, SigtermAndSigintEndTheGameCleanlyAndKeepItsFlags) {
     for (const int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(strsignal(signal));
-        std::filesystem::create_directories(dir_ / "save");
-        std::ofstream(dir_ / "save" / SaveStore::kFileName) << R"({"Gotalpha": true, "Gotbeta": true})";
+        std::filesystem::create_directories(dir_.path() / "save");
+        std::ofstream(dir_.path() / "save" / SaveStore::kFileName) << R"({"Gotalpha": true, "Gotbeta": true})";
         Child child(game(dir_));
         ASSERT_TRUE(child.waitForLine("Window ", 20s)) << child.errorOutput();
         std::this_thread::sleep_for(200ms);  // a few frames
@@ -180,7 +182,7 @@ TEST_F(GameWindowProcess, SigtermAndSigintEndTheGameCleanlyAndKeepItsFlags) {
         const auto status = child.wait(10s);
         ASSERT_TRUE(exitedWith(status, 0)) << describe(status) << "\n" << child.errorOutput();
         Log log;
-        const SaveStore store(dir_ / "save", log);
+        const SaveStore store(dir_.path() / "save", log);
         EXPECT_TRUE(store.has("Gotalpha") && store.has("Gotbeta")) << child.errorOutput();
         EXPECT_EQ(log.count(), 0u) << (log.count() ? log.lines().front().text : "");
     }
@@ -224,11 +226,11 @@ TEST_F(GameWindowProcess, TheWindowShowsWhatTheDriversScreenshotShows) {
 
     Options options;
     options.scene = "Demo";
-    options.saveDir = dir_ / "driver-save";
+    options.saveDir = dir_.path() / "driver-save";
     Driver driver(options);
-    driver.screenshot((dir_ / "driver.png").string());
+    driver.screenshot((dir_.path() / "driver.png").string());
 
-    const Png window(IMG_Load((dir_ / "window.png").c_str())), shot(IMG_Load((dir_ / "driver.png").c_str()));
+    const Png window(IMG_Load((dir_.path() / "window.png").c_str())), shot(IMG_Load((dir_.path() / "driver.png").c_str()));
     ASSERT_TRUE(window && shot) << IMG_GetError();
     ASSERT_EQ(window->w * 2, shot->w);
     ASSERT_EQ(window->h * 2, shot->h);

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "tests/support/TempDir.h"
+#include "tests/support/World.h"
 #include "app/Driver.h"
 #include "app/Game.h"
 #include "platform/core/Scene.h"
@@ -20,6 +20,8 @@
 
 namespace sv {
 namespace {
+
+using test::TempDir;
 
 float spread(Color c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
 float luminance(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
@@ -59,7 +61,7 @@ float shareOf(const ScreenRect& box, Test counts) {
 Options demoOptions(const TempDir& dir) {
     Options o;
     o.scene = "Demo";
-    o.saveDir = dir / "save";
+    o.saveDir = dir.path() / "save";
     return o;
 }
 
@@ -68,11 +70,11 @@ Options demoOptions(const TempDir& dir) {
 TEST(SceneRendererScreenshot, ShowsAnEmojiAndJapaneseText) {
     const TempDir dir;
     Driver driver(demoOptions(dir));
-    driver.screenshot((dir / "shown.png").string());
+    driver.screenshot((dir.path() / "shown.png").string());
     SceneObject& hint = driver.object("hint");
     hint.setActive(false);
-    driver.screenshot((dir / "hidden.png").string());
-    const Png shown = loadPng(dir / "shown.png"), hidden = loadPng(dir / "hidden.png");
+    driver.screenshot((dir.path() / "hidden.png").string());
+    const Png shown = loadPng(dir.path() / "shown.png"), hidden = loadPng(dir.path() / "hidden.png");
     ASSERT_EQ(shown->w, 1080);
     ASSERT_EQ(shown->h, 1920);
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "tests/support/TempDir.h"
+#include "tests/support/World.h"
 #include "platform/content/Picture.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
@@ -19,6 +19,8 @@
 
 namespace sv {
 namespace {
+
+using test::TempDir;
 
 class WindowSessionTest : public ::testing::Test {
 protected:
@@ -34,7 +36,7 @@ protected:
         session->step();
         return session;
     }
-    std::filesystem::path saveDir() const { return dir_ / "save"; }
+    std::filesystem::path saveDir() const { return dir_.path() / "save"; }
 
     static SceneObject& object(WindowSession& s, const char* name) { return *s.game().runtime().scene()->find(name); }
 

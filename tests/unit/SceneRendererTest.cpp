@@ -3,6 +3,7 @@
 #include "platform/render/SceneRenderer.h"
 
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,6 +90,16 @@ TEST(SceneRendererScreenshot, ShowsAnEmojiAndJapaneseText) {
     EXPECT_GT(shareOf(japanese, inked), 0.03f);
     const ScreenRect besides{box.x, box.y - 120, box.w, 100};  // the rug above it
     EXPECT_EQ(shareOf(besides, inked), 0.0f);
+}
+
+// Fonts are opened at the first screenshot, so a headless run that takes none never needs them.
+TEST(SceneRendererScreenshot, FontsOpenOnlyForTheFirstShot) {
+    const TempDir dir;
+    Driver driver(demoOptions(dir));
+    driver.press("Pushdial");
+    EXPECT_EQ(TTF_WasInit(), 0);
+    driver.screenshot((dir.path() / "shot.png").string());
+    EXPECT_GT(TTF_WasInit(), 0);
 }
 
 class SceneRendererTest : public ::testing::Test {

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/device/Device.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/SceneRenderer.h"
 
@@ -130,38 +129,9 @@ void WindowSession::handle(const SDL_Event& event) {
 }
 
 void WindowSession::handleWindowEvent(const SDL_WindowEvent& event) {
-    switch (event.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-            quit_ = true;
-            return;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            outputChanged_ = true;
-            return;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            focused_ = false;
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            focused_ = true;
-            break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            minimised_ = true;
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-            minimised_ = false;
-            break;
-        default:
-            return;
-    }
-    reportFocus();
-}
-
-void WindowSession::reportFocus() {
-    const AppState now = focused_ && !minimised_ ? AppState::Foreground : AppState::Background;
-    if (now == reported_) return;
-    reported_ = now;
-    game_->device().reportAppState(now);
+    if (event.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) outputChanged_ = true;
+    if (const auto state = focus_.onWindowEvent(event.event)) game_->device().reportAppState(*state);
 }
 
 void WindowSession::tapAt(Vec2 windowPoint) {

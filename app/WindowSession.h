@@ -19,6 +19,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/FocusTracker.h"
 #include "app/FramePacer.h"
 #include "app/Game.h"
 #include "app/Letterbox.h"
@@ -74,7 +75,6 @@ private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void tapAt(Vec2 windowPoint);
-    void reportFocus();
     void fitOutput();
 
     // Declared in the order of making and destroyed the other way round: SDL's video goes
@@ -90,9 +90,7 @@ private:
     Letterbox letterbox_;
     bool outputChanged_ = true;
     bool quit_ = false;
-    bool focused_ = true;
-    bool minimised_ = false;
-    AppState reported_ = AppState::Foreground;
+    FocusTracker focus_;
     FramePacer pacer_;
     std::chrono::steady_clock::time_point start_;
     std::uint64_t framesShown_ = 0;

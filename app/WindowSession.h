@@ -54,6 +54,9 @@ public:
     // Handles waiting events, runs and presents one frame, then paces. Answers false, without
     // running a frame, once the window is closed or the process was asked to quit.
     bool step();
+    // One event, as step() handles each waiting one (tests feed events this way to keep
+    // the display's own events out of their sequence).
+    void handle(const SDL_Event& event);
 
     Game& game() { return *game_; }
     SDL_Window* window() const { return window_.get(); }
@@ -72,7 +75,6 @@ private:
     };
     struct Canvas;
 
-    void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void tapAt(Vec2 windowPoint);
     void fitOutput();

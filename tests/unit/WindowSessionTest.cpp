@@ -67,12 +67,12 @@ protected:
     }
     static void clickOn(WindowSession& s, const char* name) { click(s, object(s, name).screenRect().centre()); }
 
-    static void windowEvent(WindowSession& s, SDL_WindowEventID id) {
+    static SDL_Event windowEvent(WindowSession& s, SDL_WindowEventID id) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
         e.window.windowID = SDL_GetWindowID(s.window());
         e.window.event = static_cast<Uint8>(id);
-        SDL_PushEvent(&e);
+        return e;
     }
 
     static std::string dialPicture(WindowSession& s) { return object(s, "dial").get<Image>()->sprite.get()->name; }
@@ -135,19 +135,20 @@ TEST_F(WindowSessionTest, TapsFollowTheCanvasWhenTheWindowIsResized) {
 }
 
 // The device hears what the window's focus events mean (FocusTracker has the rules). The
-// display may send focus events of its own as other windows come and go, so only what these
-// events must cause is checked.
+// events are handed over directly: the display sends focus events of its own as other
+// windows come and go, and those must not come between them.
 TEST_F(WindowSessionTest, FocusEventsReachTheDevice) {
     const auto session = open(540, 960);
     std::vector<AppState> heard;
     session->game().device().addStateListener([&](AppState state) { heard.push_back(state); });
-    windowEvent(*session, SDL_WINDOWEVENT_FOCUS_LOST);
-    session->step();
-    ASSERT_FALSE(heard.empty());
-    EXPECT_EQ(heard.back(), AppState::Background);
-    windowEvent(*session, SDL_WINDOWEVENT_FOCUS_GAINED);
-    session->step();
-    EXPECT_EQ(heard.back(), AppState::Foreground);
+    const auto feed = [&](SDL_WindowEventID id) { session->handle(windowEvent(*session, id)); };
+    feed(SDL_WINDOWEVENT_FOCUS_GAINED);  // whatever the display said before
+    feed(SDL_WINDOWEVENT_RESTORED);
+    heard.clear();
+    for (const SDL_WindowEventID id : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_MINIMIZED,
+                                       SDL_WINDOWEVENT_RESTORED})
+        feed(id);
+    EXPECT_EQ(heard, (std::vector{AppState::Background, AppState::Foreground, AppState::Background, AppState::Foreground}));
 }
 
 // Closing ends the session at once, and a flag recorded by a tap just before is on disk.
@@ -163,7 +164,8 @@ TEST_F(WindowSessionTest, ClosingTheWindowEndsTheSessionWithItsFlagsSaved) {
             quit.type = SDL_QUIT;
             SDL_PushEvent(&quit);
         } else {
-            windowEvent(*session, SDL_WINDOWEVENT_CLOSE);
+            SDL_Event close = windowEvent(*session, SDL_WINDOWEVENT_CLOSE);
+            SDL_PushEvent(&close);
         }
         const std::uint64_t shown = session->framesShown();
         EXPECT_FALSE(session->step());

@@ -1,16 +1,21 @@
 #include "Scripts/Registry.h"
 
-#include "Scripts/DemoManager.h"
-#include "Scripts/DoubleClickButton.h"
-#include "Scripts/GameManager/GameManager.h"
-#include "Scripts/SecManager.h"
 #include "Scripts/ATTPermissionManager.h"
 #include "Scripts/AppOpenAdController.h"
+#include "Scripts/DemoManager.h"
+#include "Scripts/DoubleClickButton.h"
+#include "Scripts/Endfade.h"
 #include "Scripts/GDPR.h"
 #include "Scripts/GDPR2.h"
+#include "Scripts/GameManager/GameManager.h"
 #include "Scripts/GoogleAds1.h"
 #include "Scripts/GoogleAds2.h"
 #include "Scripts/GoogleAds3.h"
+#include "Scripts/LocalizeText.h"
+#include "Scripts/NetworkManager.h"
+#include "Scripts/OpenBtn.h"
+#include "Scripts/OpenText.h"
+#include "Scripts/SecManager.h"
 #include "platform/content/ClassRegistry.h"
 
 namespace game {
@@ -45,6 +50,15 @@ void registerGameClasses(sv::ClassRegistry& registry) {
         .handler("ShowAd", &AppOpenAdController::ShowAd)
         .handler("DestroyAd", &AppOpenAdController::DestroyAd)
         .handler("LogResponseInfo", &AppOpenAdController::LogResponseInfo);
+
+    // Title, opening, ending, menus, language and the network notice.
+    registry.add<OpenBtn>("OpenBtn")
+        .handler("PushopenBtn", &OpenBtn::PushopenBtn)
+        .handler("PushopenBtn2", &OpenBtn::PushopenBtn2);
+    registry.add<OpenText>("OpenText");
+    registry.add<Endfade>("Endfade");
+    registry.add<LocalizeText>("LocalizeText");
+    registry.add<NetworkManager>("NetworkManager");
 }
 
 }  // namespace game

@@ -1,0 +1,7 @@
+#include "Scripts/OpenText.h"
+
+namespace game {
+
+OpenText::OpenText() : FrameFade(1.0f) {}
+
+}  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // Gives the picture and/or the text of its own object the Japanese form on a Japanese device
-// and the English form on every other one, once when the scene starts.
+// and the English form on every other one, once: when the scene starts, or for an object
+// that starts hidden, the moment it is first shown, so that it never draws unlocalised.
 
 #include "Scripts/Common.h"
 
@@ -12,7 +13,7 @@ public:
     void onBound() override;
 
 protected:
-    void onStart() override { SetLanguageUI(); }
+    void onAwake() override { SetLanguageUI(); }
 
 private:
     void SetLanguageUI();

@@ -12,10 +12,12 @@
 #include "Scripts/GoogleAds2.h"
 #include "Scripts/GoogleAds3.h"
 #include "Scripts/LocalizeText.h"
+#include "Scripts/MenuManager.h"
 #include "Scripts/NetworkManager.h"
 #include "Scripts/OpenBtn.h"
 #include "Scripts/OpenText.h"
 #include "Scripts/SecManager.h"
+#include "Scripts/TitleManager2.h"
 #include "platform/content/ClassRegistry.h"
 
 namespace game {
@@ -52,6 +54,15 @@ void registerGameClasses(sv::ClassRegistry& registry) {
         .handler("LogResponseInfo", &AppOpenAdController::LogResponseInfo);
 
     // Title, opening, ending, menus, language and the network notice.
+    registry.add<TitleManager2>("TitleManager2")
+        .handler("PushStartButton", &TitleManager2::PushStartButton)
+        .handler("PushYesbtn", &TitleManager2::PushYesbtn)
+        .handler("PushAttentionclose", &TitleManager2::PushAttentionclose)
+        .handler("PushContinueButton", &TitleManager2::PushContinueButton)
+        .handler("PushwebBtn", &TitleManager2::PushwebBtn)
+        .handler("PushprivacyBtn", &TitleManager2::PushprivacyBtn)
+        .handler("PushappBtn", &TitleManager2::PushappBtn)
+        .handler("PushIgBtn", &TitleManager2::PushIgBtn);
     registry.add<OpenBtn>("OpenBtn")
         .handler("PushopenBtn", &OpenBtn::PushopenBtn)
         .handler("PushopenBtn2", &OpenBtn::PushopenBtn2);
@@ -59,6 +70,14 @@ void registerGameClasses(sv::ClassRegistry& registry) {
     registry.add<Endfade>("Endfade");
     registry.add<LocalizeText>("LocalizeText");
     registry.add<NetworkManager>("NetworkManager");
+    registry.add<MenuManager>("MenuManager")
+        .handler("PushbackBtn", &MenuManager::PushbackBtn)
+        .handler("PushwebBtn", &MenuManager::PushwebBtn)
+        .handler("PushprivacyBtn", &MenuManager::PushprivacyBtn)
+        .handler("Pushmore", &MenuManager::Pushmore)
+        .handler("PushIgBtn", &MenuManager::PushIgBtn);
+    registry.add<GoogleAds1>("GoogleAds1");  // TEMPORARY until the ads branch lands
+    registry.add<GoogleAds2>("GoogleAds2");  // TEMPORARY until the ads branch lands
 }
 
 }  // namespace game

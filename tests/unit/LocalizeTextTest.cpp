@@ -42,12 +42,12 @@ TEST(LocalizeTextTest, ChoosesByLanguage) {
     }
 }
 
-TEST(LocalizeTextTest, HiddenObjectTakesItsTextWhenFirstShown) {
+// Before the frame that first draws it, so that it never shows unlocalised.
+TEST(LocalizeTextTest, HiddenObjectTakesItsTextTheMomentItIsShown) {
     sv::test::ScratchDir save;
     sv::Driver d(languageScene(save, "ja"));
     EXPECT_EQ(textOf(d, "hiddenLabel"), "");
     d.object("hiddenLabel").setActive(true);
-    d.frames(1);
     EXPECT_EQ(textOf(d, "hiddenLabel"), "つづきから");
 }
 

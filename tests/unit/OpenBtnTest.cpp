@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
+#include <utility>
 
 #include "app/Driver.h"
 #include "tests/unit/ScratchDir.h"
@@ -28,6 +30,10 @@ protected:
             if (line.text == text) return true;
         return false;
     }
+    // Effective visibility of each named object, as expected.
+    void expectShown(sv::Driver& d, std::initializer_list<std::pair<const char*, bool>> expected) const {
+        for (const auto& [name, shown] : expected) EXPECT_EQ(d.visible(name), shown) << name;
+    }
     // Every object's own active flag, to see that a step changed nothing.
     std::map<std::string, bool> activity(sv::Driver& d) const {
         std::map<std::string, bool> out;
@@ -41,9 +47,7 @@ protected:
 TEST_F(OpenBtnTest, FirstRunLogsFalseAndKeepsThePanel) {
     sv::Driver d(options());
     EXPECT_TRUE(loggedLine(d, "False"));
-    EXPECT_TRUE(d.visible("openPanel"));
-    EXPECT_TRUE(d.visible("openBtn"));
-    EXPECT_FALSE(d.visible("openBtn2"));
+    expectShown(d, {{"openPanel", true}, {"openBtn", true}, {"openBtn2", false}, {"open1", true}, {"open2", false}, {"open3", false}});
     d.wait(30);
     EXPECT_TRUE(d.visible("openPanel"));
     EXPECT_FALSE(d.flag("Gotlemonopening"));
@@ -80,13 +84,9 @@ TEST_F(OpenBtnTest, TextFadesInByFramesKeepingItsColour) {
 TEST_F(OpenBtnTest, FirstButtonRevealsTheSecondPicture) {
     sv::Driver d(options());
     d.press("PushopenBtn");
-    EXPECT_FALSE(d.visible("openBtn"));
-    EXPECT_TRUE(d.visible("openBtn2"));
-    EXPECT_TRUE(d.visible("open2"));
-    EXPECT_TRUE(d.visible("open1"));  // blanked, not hidden
+    // open1 is blanked, not hidden.
+    expectShown(d, {{"openBtn", false}, {"openBtn2", true}, {"open1", true}, {"open2", true}, {"open3", false}, {"Opentext", true}});
     EXPECT_EQ(d.object("open1").get<sv::Image>()->color.value(), (sv::Color{0, 0, 0, 0}));
-    EXPECT_FALSE(d.visible("open3"));
-    EXPECT_TRUE(d.visible("Opentext"));
 }
 
 TEST_F(OpenBtnTest, SecondButtonAnimatesAndClosesAfterTwoSeconds) {

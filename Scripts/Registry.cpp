@@ -76,8 +76,6 @@ void registerGameClasses(sv::ClassRegistry& registry) {
         .handler("PushprivacyBtn", &MenuManager::PushprivacyBtn)
         .handler("Pushmore", &MenuManager::Pushmore)
         .handler("PushIgBtn", &MenuManager::PushIgBtn);
-    registry.add<GoogleAds1>("GoogleAds1");  // TEMPORARY until the ads branch lands
-    registry.add<GoogleAds2>("GoogleAds2");  // TEMPORARY until the ads branch lands
 }
 
 }  // namespace game

@@ -92,20 +92,32 @@ TEST(TitleTest, YesStartsTheSequenceAndTheFileGoesAtSixSeconds) {
     EXPECT_TRUE(d.game().save().keys().empty());
 }
 
-TEST(TitleTest, InterstitialIsAskedForAtFiveAndAHalfSeconds) {
+TEST(TitleTest, InterstitialIsShownAtFiveAndAHalfSeconds) {
     PlaySession session;
     Driver& d = session.launch();
     d.press("PushStartButton");
-    const std::size_t before = d.game().log().count();
-    auto asked = [&] {
-        for (const auto& line : d.game().log().since(before))
-            if (line.text.find("Interstitial ad") != std::string::npos) return true;
-        return false;
-    };
     d.wait(5.45);
-    EXPECT_FALSE(asked());
+    EXPECT_EQ(d.game().ads().showing(), nullptr);
     d.wait(0.06);
-    EXPECT_TRUE(asked());
+    ASSERT_NE(d.game().ads().showing(), nullptr);
+    EXPECT_EQ(d.game().ads().showing()->format(), AdFormat::Interstitial);
+}
+
+TEST(TitleTest, WithoutAnAdTheLoadingGoesOn) {
+    for (const AdFill fill : {AdFill::NoFill, AdFill::Off}) {
+        PlaySession session({"Gotlemongamestart", "Gotmaindoor"});
+        Options o = session.options();
+        o.ads = fill;
+        Driver d(o);
+        d.press("PushStartButton");
+        d.press("PushYesbtn");
+        const std::size_t before = d.game().log().count();
+        d.wait(6);
+        EXPECT_EQ(d.game().ads().showing(), nullptr);
+        const auto lines = d.game().log().since(before);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const LogLine& l) { return l.text == "Interstitial ad not loaded"; }));
+        EXPECT_FALSE(d.flag("Gotmaindoor"));
+    }
 }
 
 TEST(TitleTest, LockerKeyMessageShowsOnEveryVisit) {

@@ -5,12 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/Driver.h"
+#include "tests/unit/ScratchDir.h"
 
 namespace sv {
 namespace {
@@ -19,22 +19,29 @@ using ::testing::UnorderedElementsAreArray;
 
 class MainSceneWalk : public ::testing::Test {
 protected:
-    MainSceneWalk() : driver_(options()) { driver_.press("Pushhowto"); }
-    ~MainSceneWalk() override { std::filesystem::remove_all(saveDir_); }
+    // A first run: through the opening, then the how-to panel.
+    MainSceneWalk() : driver_(options()) {
+        driver_.press("PushopenBtn");
+        driver_.press("PushopenBtn2");
+        driver_.wait(2.1);
+        driver_.press("Pushhowto");
+    }
 
     Options options() const {
         Options o;
         o.headless = true;
         o.scene = "SUNNYVILLA";
-        o.saveDir = saveDir_;
+        o.saveDir = save_.path();
         return o;
     }
 
-    // The handlers of every control a tap reaches now, without the class name.
+    // The handlers of every control of the scene a tap reaches now, without the class name
+    // (the ad banner's own button is the ad network's).
     std::vector<std::string> reachable() const {
         std::set<std::string> handlers;
         for (const TappableControl& c : driver_.tappable())
-            for (const std::string& h : c.handlers) handlers.insert(h.substr(h.find('.') + 1));
+            for (const std::string& h : c.handlers)
+                if (!h.starts_with("ads.")) handlers.insert(h.substr(h.find('.') + 1));
         return {handlers.begin(), handlers.end()};
     }
 
@@ -42,7 +49,7 @@ protected:
         for (const std::string& h : handlers) driver_.press(h);
     }
 
-    const std::filesystem::path saveDir_ = std::filesystem::temp_directory_path() / "sv-main-scene-walk";
+    test::ScratchDir save_;  // one per case: cases may run side by side
     Driver driver_;
 };
 

@@ -186,11 +186,31 @@ TEST_F(MainSceneContent, ObjectsStartInTheStateTheHandlersAssume) {
     for (const std::string& name : off) EXPECT_FALSE(object(name).activeSelf()) << name;
 }
 
-// The opening panel stays out of the way of taps until the opening itself fills it.
-TEST_F(MainSceneContent, TheOpeningPanelTakesNoTaps) {
-    const SceneObject& panel = object("openPanel");
-    EXPECT_TRUE(panel.components().empty());
-    EXPECT_TRUE(panel.children().empty());
+// The opening shows its first picture and button; the ending and the notice start hidden.
+// The classes that hide a panel sit outside it, so that hiding it never stops them.
+TEST_F(MainSceneContent, TheOpeningEndingAndNoticeStartAsTheirCodeExpects) {
+    for (const char* name : {"openPanel", "open1", "openBtn", "Opentext"}) EXPECT_TRUE(object(name).activeSelf()) << name;
+    for (const char* name : {"open2", "open3", "openBtn2", "Roomending", "networkPanel"})
+        EXPECT_FALSE(object(name).activeSelf()) << name;
+    auto within = [](const SceneObject& inner, const SceneObject& outer) {
+        for (const SceneObject* o = &inner; o; o = o->parent())
+            if (o == &outer) return true;
+        return false;
+    };
+    auto carrier = [&](const char* typeName) -> const SceneObject* {
+        const SceneObject* found = nullptr;
+        forEachInTree(world_->scene->root(), [&](SceneObject& o) {
+            for (const auto& c : o.components())
+                if (c->typeName() == typeName) found = &o;
+        });
+        return found;
+    };
+    ASSERT_NE(carrier("OpenBtn"), nullptr);
+    ASSERT_NE(carrier("NetworkManager"), nullptr);
+    EXPECT_FALSE(within(*carrier("OpenBtn"), object("openPanel")));
+    EXPECT_FALSE(within(*carrier("NetworkManager"), object("networkPanel")));
+    // The fading picture draws nothing before its first frame.
+    EXPECT_FLOAT_EQ(object("endpicture").get<Image>()->color.value().a, 0.0f);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/Driver.h"
-#include "tests/unit/ScratchDir.h"
+#include "tests/support/World.h"
 
 namespace sv {
 namespace {
@@ -49,7 +49,7 @@ protected:
         for (const std::string& h : handlers) driver_.press(h);
     }
 
-    test::ScratchDir save_;  // one per case: cases may run side by side
+    test::TempDir save_;  // one per case: cases may run side by side
     Driver driver_;
 };
 

@@ -9,7 +9,7 @@
 #include "app/Driver.h"
 #include "platform/core/Log.h"
 #include "platform/save/SaveStore.h"
-#include "tests/unit/ScratchDir.h"
+#include "tests/support/World.h"
 
 namespace sv::test {
 
@@ -37,7 +37,7 @@ public:
     std::filesystem::path saveFile() const { return save_.path() / SaveStore::kFileName; }
 
 private:
-    ScratchDir save_;
+    TempDir save_;
     std::string language_;
     std::unique_ptr<Driver> driver_;
 };

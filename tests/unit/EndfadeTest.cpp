@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Game.h"
-#include "tests/unit/ScratchDir.h"
+#include "tests/support/World.h"
 
 namespace game {
 namespace {
@@ -28,7 +28,7 @@ public:
     double time() const { return game_->runtime().time(); }
 
 private:
-    sv::test::ScratchDir save_;
+    sv::test::TempDir save_;
     std::unique_ptr<sv::Game> game_;
     double step_;
     std::uint64_t frame_ = 0;

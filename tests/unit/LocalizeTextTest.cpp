@@ -9,12 +9,12 @@
 
 #include "app/Driver.h"
 #include "platform/content/ContentError.h"
-#include "tests/unit/ScratchDir.h"
+#include "tests/support/World.h"
 
 namespace game {
 namespace {
 
-sv::Options languageScene(const sv::test::ScratchDir& save, std::string language) {
+sv::Options languageScene(const sv::test::TempDir& save, std::string language) {
     sv::Options o;
     o.saveDir = save.path();
     o.contentDir = SV_FIXTURE_DIR "/title-classes";
@@ -34,7 +34,7 @@ TEST(LocalizeTextTest, ChoosesByLanguage) {
     };
     const Case cases[] = {{"ja", "pic_ja", "はじめから"}, {"en", "pic_en", "New game"}, {"fr", "pic_en", "New game"}};
     for (const Case& c : cases) {
-        sv::test::ScratchDir save;
+        sv::test::TempDir save;
         sv::Driver d(languageScene(save, c.language));
         EXPECT_EQ(spriteOf(d, "picture"), d.game().content().pictures().find(c.picture)) << c.language;
         EXPECT_EQ(textOf(d, "label"), c.label) << c.language;
@@ -44,7 +44,7 @@ TEST(LocalizeTextTest, ChoosesByLanguage) {
 
 // Before the frame that first draws it, so that it never shows unlocalised.
 TEST(LocalizeTextTest, HiddenObjectTakesItsTextTheMomentItIsShown) {
-    sv::test::ScratchDir save;
+    sv::test::TempDir save;
     sv::Driver d(languageScene(save, "ja"));
     EXPECT_EQ(textOf(d, "hiddenLabel"), "");
     d.object("hiddenLabel").setActive(true);
@@ -71,7 +71,7 @@ private:
 
 TEST(LocalizeTextTest, JapaneseLocaleShowsJapanese) {
     const ScopedEnv all("LC_ALL", nullptr), messages("LC_MESSAGES", nullptr), lang("LANG", "ja_JP.UTF-8");
-    sv::test::ScratchDir save;
+    sv::test::TempDir save;
     sv::Driver d(languageScene(save, ""));
     EXPECT_EQ(textOf(d, "label"), "はじめから");
 }
@@ -87,7 +87,7 @@ TEST(LocalizeTextTest, MissingFormsFailTheSceneLoad) {
         {R"({"name": "n", "LocalizeText": {"m_text_jp": "はい", "m_text_en": "Yes"}})", "neither an image nor a text"},
     };
     for (const Case& c : cases) {
-        sv::test::ScratchDir dir;
+        sv::test::TempDir dir;
         dir.write("pictures/p.json", R"({"sprites": {"pic_en": {"size": [1, 1]}}})");
         dir.write("Broken/scene.json", std::string(R"({"scene": "Broken", "objects": [)") + c.object + "]}");
         sv::Options o;

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "app/Driver.h"
-#include "tests/unit/ScratchDir.h"
+#include "tests/support/World.h"
 
 namespace game {
 namespace {
 
-sv::Options networkScene(const sv::test::ScratchDir& save) {
+sv::Options networkScene(const sv::test::TempDir& save) {
     sv::Options o;
     o.saveDir = save.path();
     o.contentDir = SV_FIXTURE_DIR "/title-classes";
@@ -19,7 +19,7 @@ sv::Options networkScene(const sv::test::ScratchDir& save) {
 }
 
 TEST(NetworkManagerTest, NoticeShowsFromTheNextFrameWithoutNetwork) {
-    sv::test::ScratchDir save;
+    sv::test::TempDir save;
     sv::Driver d(networkScene(save));
     EXPECT_FALSE(d.visible("networkPanel"));
     d.network(false);
@@ -37,7 +37,7 @@ TEST(NetworkManagerTest, AnyConnectionHidesTheNotice) {
     const sv::Reachability kinds[] = {sv::Reachability::ReachableViaCarrierDataNetwork,
                                       sv::Reachability::ReachableViaLocalAreaNetwork};
     for (const sv::Reachability kind : kinds) {
-        sv::test::ScratchDir save;
+        sv::test::TempDir save;
         sv::Driver d(networkScene(save));
         d.network(false);
         d.frames(1);
@@ -48,7 +48,7 @@ TEST(NetworkManagerTest, AnyConnectionHidesTheNotice) {
 }
 
 TEST(NetworkManagerTest, OfflineStartShowsTheNoticeInTheFirstFrame) {
-    sv::test::ScratchDir save;
+    sv::test::TempDir save;
     sv::Options o = networkScene(save);
     o.offline = true;
     sv::Driver d(o);

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "app/Driver.h"
-#include "tests/unit/ScratchDir.h"
+#include "tests/support/World.h"
 
 namespace game {
 namespace {
@@ -41,7 +41,7 @@ protected:
         return out;
     }
 
-    sv::test::ScratchDir save;
+    sv::test::TempDir save;
 };
 
 TEST_F(OpenBtnTest, FirstRunLogsFalseAndKeepsThePanel) {

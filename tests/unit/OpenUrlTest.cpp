@@ -14,7 +14,7 @@
 #include "BuildSettings.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
-#include "tests/unit/ScratchDir.h"
+#include "tests/support/World.h"
 
 namespace sv {
 namespace {
@@ -70,7 +70,7 @@ TEST(OpenUrlTest, AdUnitsFollowTheTargetPlatform) {
 
 // A stand-in xdg-open on PATH that writes its arguments, one per line, to a file.
 TEST(OpenUrlTest, XdgOpenGetsTheAddressAsOneArgumentWithoutAShell) {
-    test::ScratchDir dir;
+    test::TempDir dir;
     const auto record = dir.path() / "args";
     const auto marker = dir.path() / "pwned";
     dir.write("bin/xdg-open", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + record.string() + ".tmp'\nmv '" +

@@ -1,116 +1,103 @@
-// A walk through the entrance of the real main scene: each view offers exactly its ways and
-// things to tap, an overlay blocks the view beneath it, and the handbag can be opened with
-// the napkin's clue.
+// A walk through the entrance of the real main scene: each place offers exactly its ways and
+// things to tap, a close-up or a panel blocks the view beneath it (the bar and the header
+// stay above close-ups), and one whole session reaches every button the entrance needs, so
+// that a person can play it through.
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "tests/play/MainScenePlay.h"
 
-#include <set>
-#include <string>
-#include <vector>
-
-#include "app/Driver.h"
-#include "tests/support/World.h"
-
-namespace sv {
+namespace sv::play {
 namespace {
 
-using ::testing::UnorderedElementsAreArray;
+const Handlers kHeader = {"PushhintBtn", "PushsetBtn"};
 
-class MainSceneWalk : public ::testing::Test {
-protected:
-    // A first run: through the opening, then the how-to panel.
-    MainSceneWalk() : driver_(options()) {
-        driver_.press("PushopenBtn");
-        driver_.press("PushopenBtn2");
-        driver_.wait(2.1);
-        driver_.press("Pushhowto");
-    }
+Handlers with(Handlers handlers, const Handlers& more) {
+    handlers.insert(more.begin(), more.end());
+    return handlers;
+}
 
-    Options options() const {
-        Options o;
-        o.headless = true;
-        o.scene = "SUNNYVILLA";
-        o.saveDir = save_.path();
-        return o;
-    }
+std::vector<std::string> numbered(const std::string& prefix, int count) {
+    std::vector<std::string> names;
+    for (int n = 1; n <= count; ++n) names.push_back(prefix + std::to_string(n));
+    return names;
+}
 
-    // The handlers of every control of the scene a tap reaches now, without the class name
-    // (the ad banner's own button is the ad network's).
-    std::vector<std::string> reachable() const {
-        std::set<std::string> handlers;
-        for (const TappableControl& c : driver_.tappable())
-            for (const std::string& h : c.handlers)
-                if (!h.starts_with("ads.")) handlers.insert(h.substr(h.find('.') + 1));
-        return {handlers.begin(), handlers.end()};
-    }
+void append(std::vector<std::string>& to, const std::vector<std::string>& more) { to.insert(to.end(), more.begin(), more.end()); }
 
-    void pressAll(const std::vector<std::string>& handlers) {
-        for (const std::string& h : handlers) driver_.press(h);
-    }
+using MainSceneWalk = MainScenePlay;
 
-    test::TempDir save_;  // one per case: cases may run side by side
-    Driver driver_;
-};
-
-TEST_F(MainSceneWalk, EachViewOffersExactlyItsWaysAndThings) {
-    struct View {
+TEST_F(MainSceneWalk, EachPlaceOffersExactlyItsWaysAndThings) {
+    struct Place {
         std::vector<std::string> way;  // from the start
-        std::vector<std::string> offers;
+        Handlers offers;
     };
-    const View views[] = {
-        {{}, {"Pushtotulip", "Pushtocabinet", "Pushlock", "Pushletter", "Pushtoroom4", "Pushtoroom2"}},
-        {{"Pushtotulip"}, {"Pushvase1", "PushBackto1"}},
-        {{"Pushtocabinet"}, {"Pushcabidoor1", "Pushcabilock", "PushBackto1"}},
-        {{"Pushtoroom2"}, {"Pushtofan1", "Pushtofan2", "Pushtofan3", "Pushtoroom1", "Pushtoroom3"}},
-        {{"Pushtoroom2", "Pushtofan1"}, {"Pushnapkin", "PushBackto2"}},
-        {{"Pushtoroom2", "Pushtofan2"}, {"PushBackto2"}},
-        {{"Pushtoroom2", "Pushtofan3"}, {"PushBackto2"}},
-        {{"Pushtoroom4", "Pushtoroom3"}, {"Pushtohandbag", "Pushtodining", "Pushtoroom2", "Pushtoroom4"}},
-        {{"Pushtoroom4", "Pushtoroom3", "Pushtohandbag"}, {"Pushbaglid1", "Pushbaglock", "PushBackto3"}},
-        {{"Pushtoroom4", "Pushtoroom3", "Pushtodining"}, {"PushBackto3"}},
-        {{"Pushtoroom4"}, {"Pushtoroom3", "Pushtoroom1"}},
+    const std::vector<std::string> switches = numbered("Pushon", 16);
+    const Place places[] = {
+        // The views.
+        {{}, with(kHeader, {"Pushtotulip", "Pushtocabinet", "Pushlock", "Pushletter", "Pushtoroom4", "Pushtoroom2"})},
+        {{"Pushtotulip"}, with(kHeader, {"Pushvase1", "PushBackto1"})},
+        {{"Pushtocabinet"}, with(kHeader, {"Pushcabidoor1", "Pushcabilock", "PushBackto1"})},
+        {{"Pushtoroom2"}, with(kHeader, {"Pushtofan1", "Pushtofan2", "Pushtofan3", "Pushtoroom1", "Pushtoroom3"})},
+        {{"Pushtoroom2", "Pushtofan1"}, with(kHeader, {"Pushnapkin", "PushBackto2"})},
+        {{"Pushtoroom2", "Pushtofan2"}, with(kHeader, {"PushBackto2"})},
+        {{"Pushtoroom2", "Pushtofan3"}, with(kHeader, {"PushBackto2"})},
+        {{"Pushtoroom4", "Pushtoroom3"}, with(kHeader, {"Pushtohandbag", "Pushtodining", "Pushtoroom2", "Pushtoroom4"})},
+        {{"Pushtoroom4", "Pushtoroom3", "Pushtohandbag"}, with(kHeader, {"Pushbaglid1", "Pushbaglock", "PushBackto3"})},
+        {{"Pushtoroom4", "Pushtoroom3", "Pushtodining"}, with(kHeader, {"PushBackto3"})},
+        {{"Pushtoroom4"}, with(kHeader, {"Pushtoroom3", "Pushtoroom1"})},
+        // Close-ups: only their own buttons, the bar and the header.
+        {{"Pushletter"}, with(kHeader, {"Pushitemclose"})},
+        {{"Pushtotulip", "Pushvase1"}, with(kHeader, {"Pushitemclose", "Tulipitem", "TulipitemD"})},
+        {{"Pushtocabinet", "Pushcabilock"}, with(kHeader, with({switches.begin(), switches.end()}, {"Pushcabilockclose"}))},
+        {{"Pushtoroom2", "Pushtofan1", "Pushnapkin"}, with(kHeader, {"Pushnapkinclose"})},
+        {{"Pushtoroom4", "Pushtoroom3", "Pushtohandbag", "Pushbaglock"},
+         with(kHeader, {"Pushhb1", "Pushhb2", "Pushhb3", "Pushbaglockclose"})},
+        // Panels cover the header too. The privacy button takes taps only where consent
+        // is asked for.
+        {{"PushhintBtn"}, {"Pushhintclose", "Pushh1", "Pushtohint2", "ShowAdMobReward"}},
+        {{"PushsetBtn"}, {"PushcloseBtn", "MuteSFX", "PushBGMoff", "PushbackBtn", "PushwebBtn", "PushprivacyBtn", "Pushmore", "PushIgBtn"}},
     };
-    for (const View& view : views) {
-        driver_.restart();
-        driver_.press("Pushhowto");
-        pressAll(view.way);
-        std::vector<std::string> expected = view.offers;
-        expected.insert(expected.end(), {"PushhintBtn", "PushsetBtn"});
-        EXPECT_THAT(reachable(), UnorderedElementsAreArray(expected)) << "after " << ::testing::PrintToString(view.way);
+    for (const Place& place : places) {
+        relaunch();
+        play(place.way);
+        EXPECT_EQ(reachable(), place.offers) << "after " << ::testing::PrintToString(place.way);
     }
 }
 
-TEST_F(MainSceneWalk, AnOverlayBlocksTheViewButLeavesTheBarAndHeader) {
-    pressAll({"Pushtotulip", "Pushvase1"});
-    EXPECT_THAT(reachable(), UnorderedElementsAreArray(std::vector<std::string>{
-                                 "Pushitemclose", "Tulipitem", "TulipitemD", "PushhintBtn", "PushsetBtn"}));
+TEST_F(MainSceneWalk, OneSessionReachesEveryButtonTheEntranceNeeds) {
+    Handlers needed = {
+        "Pushtoroom1", "Pushtoroom2", "Pushtoroom3", "Pushtoroom4", "Pushtotulip", "Pushtocabinet", "PushBackto1",
+        "Pushtofan1", "Pushtofan2", "Pushtofan3", "PushBackto2", "Pushtohandbag", "Pushtodining", "PushBackto3",
+        "Pushletter", "Pushitemclose", "Pushnapkin", "Pushnapkinclose", "Pushvase1", "Pushcabilock",
+        "Pushcabilockclose", "Pushcabidoor1", "Pushcabidoor2", "Pushgetpecker", "Pushbaglock", "Pushbaglockclose",
+        "Pushhb1", "Pushhb2", "Pushhb3", "Pushbaglid1", "Pushbaglid2", "Pushgetlighter", "Pushlock",
+        "Tulipitem", "TulipitemD", "Peckeritem", "PeckeritemD", "Lighteritem", "LighteritemD"};
+    for (const auto& switchHandlers : {numbered("Pushon", 16), numbered("Pushoff", 16)})
+        needed.insert(switchHandlers.begin(), switchHandlers.end());
 
-    pressAll({"Pushitemclose", "PushBackto1", "Pushtocabinet", "Pushcabilock"});
-    std::vector<std::string> board = {"Pushcabilockclose", "Tulipitem", "TulipitemD", "PushhintBtn", "PushsetBtn"};
-    for (int n = 1; n <= 16; ++n) board.push_back("Pushon" + std::to_string(n));
-    EXPECT_THAT(reachable(), UnorderedElementsAreArray(board));
+    // Every switch once up and down while the board can still be opened, then the three
+    // pick-ups, then what is left to open and close.
+    std::vector<std::string> session = {"Pushletter", "Pushitemclose", "Pushtocabinet", "Pushcabilock"};
+    append(session, numbered("Pushon", 16));
+    append(session, numbered("Pushoff", 16));
+    append(session, {"Pushcabilockclose", "PushBackto1"});
+    for (const PickUp& p : entrancePickUps()) {
+        append(session, p.way);
+        append(session, {p.take, "Pushitemclose"});
+        append(session, p.back);
+    }
+    append(session, {"Pushtocabinet", "Pushcabidoor2", "PushBackto1", "Pushtoroom2", "Pushtofan2", "PushBackto2",
+                     "Pushtofan3", "PushBackto2", "Pushtoroom3", "Pushtodining", "PushBackto3", "Pushtohandbag",
+                     "Pushbaglid2", "PushBackto3"});
 
-    driver_.press("Pushcabilockclose");
-    driver_.press("PushhintBtn");
-    EXPECT_THAT(reachable(), UnorderedElementsAreArray(std::vector<std::string>{"Pushhintclose", "Pushh1", "Pushtohint2",
-                                                                            "ShowAdMobReward"}));
-}
-
-TEST_F(MainSceneWalk, TheNapkinsDoodleOpensTheHandbagAndTheLighterGoesIntoTheBar) {
-    pressAll({"Pushtoroom2", "Pushtofan1", "Pushnapkin", "Pushnapkinclose", "PushBackto2", "Pushtoroom3",
-              "Pushtohandbag", "Pushbaglock"});
-    for (const auto& [dial, cats] : {std::pair{"Pushhb1", 3}, std::pair{"Pushhb2", 5}, std::pair{"Pushhb3", 1}})
-        for (int i = 0; i < cats; ++i) driver_.press(dial);
-    EXPECT_TRUE(driver_.flag("Gotbaglock"));
-    pressAll({"Pushbaglockclose", "Pushbaglid1", "Pushgetlighter", "Pushitemclose"});
-
-    EXPECT_TRUE(driver_.visible("lighter_item"));
-    driver_.tap("lighter_item");
-    EXPECT_TRUE(driver_.visible("lighterframe"));
-    driver_.press("LighteritemD");
-    EXPECT_TRUE(driver_.visible("lighterBig"));
+    for (const PickUp& p : entrancePickUps())
+        if (p.clue) seeClue(p.clue);
+    Handlers reached = reachable();
+    for (const std::string& handler : session) {
+        press(handler);
+        reached.merge(reachable());
+    }
+    for (const std::string& handler : needed) EXPECT_TRUE(reached.contains(handler)) << handler << " is never reachable";
 }
 
 }  // namespace
-}  // namespace sv
+}  // namespace sv::play

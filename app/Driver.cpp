@@ -75,14 +75,14 @@ Driver::Driver(Options options) : options_(std::move(options)) {
 Driver::~Driver() = default;
 
 void Driver::step() {
-    game_->frame(static_cast<double>(frameIndex_) / kFrameRate);
+    running().frame(static_cast<double>(frameIndex_) / kFrameRate);
     ++frameIndex_;
 }
 
-void Driver::beginCommand() { commandAudioStart_ = game_->audio().record().size(); }
+void Driver::beginCommand() { commandAudioStart_ = running().audio().record().size(); }
 
 SceneObject& Driver::object(std::string_view name) const {
-    const Runtime& runtime = game_->runtime();
+    const Runtime& runtime = running().runtime();
     auto lookIn = [&](const Scene& scene) -> SceneObject* {
         if (SceneObject* o = scene.find(name)) return o;
         if (name.find('/') == std::string_view::npos && scene.findAll(name).size() > 1)
@@ -97,13 +97,13 @@ SceneObject& Driver::object(std::string_view name) const {
 }
 
 void Driver::tapPoint(Vec2 point) {
-    game_->runtime().queueTap(point);
+    running().runtime().queueTap(point);
     step();
 }
 
 std::vector<TappableControl> Driver::tappable() const {
     std::vector<TappableControl> out;
-    const Runtime& runtime = game_->runtime();
+    const Runtime& runtime = running().runtime();
     auto collect = [&](SceneObject& root) {
         forEachInTree(root, [&](SceneObject& o) {
             if (!o.parent() || !o.activeInHierarchy()) return;
@@ -148,7 +148,7 @@ void Driver::tap(std::string_view name) {
     SceneObject& target = object(name);
     if (!target.activeInHierarchy()) throw DriverError("'" + target.path() + "' is not visible");
     const Vec2 centre = target.screenRect().centre();
-    const Hit hit = game_->runtime().hitTest(centre);
+    const Hit hit = running().runtime().hitTest(centre);
     const bool reaches = hit.blocker && (isWithin(hit.blocker, &target) ||
                                          (hit.control && isWithin(&target, &hit.control->object())));
     if (!reaches) {
@@ -181,20 +181,23 @@ void Driver::advance(int count) {
 }
 
 bool Driver::visible(std::string_view name) const { return object(name).activeInHierarchy(); }
-bool Driver::flag(std::string_view key) const { return game_->save().has(key); }
+bool Driver::flag(std::string_view key) const { return running().save().has(key); }
 std::string Driver::sceneName() const {
-    const Scene* scene = game_->runtime().scene();
+    const Scene* scene = running().runtime().scene();
     return scene ? scene->name() : "";
 }
-bool Driver::logged(std::string_view text) const { return game_->log().contains(text); }
+bool Driver::logged(std::string_view text) const {
+    return running().log().contains(text) ||
+           std::any_of(earlierLog_.begin(), earlierLog_.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
 
 bool Driver::played(std::string_view clip) const {
-    return game_->audio().playedSince(commandAudioStart_, std::string(clip));
+    return running().audio().playedSince(commandAudioStart_, std::string(clip));
 }
 
 std::string Driver::stateJson() const {
     nlohmann::json views = nlohmann::json::array(), items = nlohmann::json::array();
-    if (Scene* scene = game_->runtime().scene()) {
+    if (Scene* scene = running().runtime().scene()) {
         forEachInTree(scene->root(), [&](SceneObject& o) {
             if (!o.parent() || !o.activeInHierarchy()) return;
             if (o.name().starts_with("Room")) views.push_back(o.name());
@@ -202,33 +205,43 @@ std::string Driver::stateJson() const {
         });
     }
     nlohmann::json state = {{"scene", sceneName()}, {"views", views}, {"items", items},
-                            {"flags", game_->save().keys()}, {"time", time()}};
+                            {"flags", running().save().keys()}, {"time", time()}};
     return state.dump();
 }
 
 void Driver::restart() {
+    for (const LogLine& line : running().log().lines()) earlierLog_.push_back(line.text);
     game_.reset();
     frameIndex_ = 0;
-    game_ = std::make_unique<Game>(options_, FrontEnd::Headless);
     commandAudioStart_ = 0;
+    try {
+        game_ = std::make_unique<Game>(options_, FrontEnd::Headless);
+    } catch (const std::exception& e) {
+        throw DriverError(std::string("the game could not start again: ") + e.what());
+    }
     step();
+}
+
+Game& Driver::running() const {
+    if (!game_) throw DriverError("the game is not running: its last restart failed");
+    return *game_;
 }
 
 void Driver::background() {
     beginCommand();
-    game_->device().reportAppState(AppState::Background);
+    running().device().reportAppState(AppState::Background);
 }
 
 void Driver::foreground() {
     beginCommand();
-    game_->device().reportAppState(AppState::Foreground);
+    running().device().reportAppState(AppState::Foreground);
 }
 
 void Driver::network(bool on) {
-    game_->device().setReachability(on ? Reachability::ReachableViaLocalAreaNetwork : Reachability::NotReachable);
+    running().device().setReachability(on ? Reachability::ReachableViaLocalAreaNetwork : Reachability::NotReachable);
 }
 
-void Driver::screenshot(const std::string& file) { camera_.save(game_->runtime(), file); }
+void Driver::screenshot(const std::string& file) { camera_.save(running().runtime(), file); }
 
 std::string Driver::execute(std::string_view line) {
     const auto w = words(line);

@@ -65,8 +65,8 @@ public:
     void network(bool on);
     void screenshot(const std::string& file);
 
-    Game& game() { return *game_; }
-    double time() const { return game_->runtime().time(); }
+    Game& game() { return running(); }
+    double time() const { return running().runtime().time(); }
     // The object by unique name or path; throws DriverError.
     SceneObject& object(std::string_view name) const;
 
@@ -78,7 +78,12 @@ private:
     void beginCommand();
 
     Options options_;
+    // The game, or a DriverError when a restart has failed.
+    Game& running() const;
+
     std::unique_ptr<Game> game_;
+    // What games before the last restart logged: `expect log` covers the whole run.
+    std::vector<std::string> earlierLog_;
     ScreenshotCamera camera_;  // outlives restarts: fonts and glyphs are opened once
     std::uint64_t frameIndex_ = 0;
     std::size_t commandAudioStart_ = 0;

@@ -255,7 +255,8 @@ void SoundLibrary::load(const Json& root, const std::string& file) {
 }
 
 void SoundLibrary::loadFile(const std::filesystem::path& path, const std::string& file) {
-    load(readJsonFile(path), file.empty() ? path.string() : file);
+    const std::string name = file.empty() ? path.string() : file;
+    load(readJsonFile(path, name), name);
 }
 
 const SoundClip* SoundLibrary::find(std::string_view name) const {

@@ -84,7 +84,7 @@ ClipTrack readTrack(const Json& t, const PictureLibrary& pictures, const std::st
 }  // namespace
 
 void ClipLibrary::loadFile(const std::filesystem::path& path, const std::string& file, const PictureLibrary& pictures) {
-    const Json root = readJsonFile(path);
+    const Json root = readJsonFile(path, file);
     requireObject(root, file, "");
     for (const auto& [key, value] : root.items())
         if (key != "clips") throw ContentError(file, pointerJoin("", key), "unknown key (expected \"clips\")");

@@ -24,9 +24,9 @@ std::string lineAndColumn(const std::string& text, std::size_t byte) {
 
 }  // namespace
 
-Json readJsonFile(const std::filesystem::path& path) {
+Json readJsonFile(const std::filesystem::path& path, const std::string& file) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(path.string(), "", "cannot be read");
+    if (!in) throw ContentError(file, "", "cannot be read");
     std::stringstream buffer;
     buffer << in.rdbuf();
     const std::string text = buffer.str();
@@ -37,7 +37,7 @@ Json readJsonFile(const std::filesystem::path& path) {
         // nlohmann's text starts with "[json.exception.parse_error.101] parse error at line …: "
         if (const auto colon = reason.find(": ", reason.find("parse error")); colon != std::string::npos)
             reason = reason.substr(colon + 2);
-        throw ContentError(path.string(), lineAndColumn(text, e.byte), "malformed JSON: " + reason);
+        throw ContentError(file, lineAndColumn(text, e.byte), "malformed JSON: " + reason);
     }
 }
 

@@ -11,7 +11,8 @@ namespace sv {
 
 using Json = nlohmann::ordered_json;
 
-Json readJsonFile(const std::filesystem::path& path);
+// `file` is how messages name it (relative to the content folder).
+Json readJsonFile(const std::filesystem::path& path, const std::string& file);
 // The file name as messages show it: relative to the content root where possible.
 std::string displayName(const std::filesystem::path& path, const std::filesystem::path& root);
 

@@ -231,7 +231,7 @@ std::string shapePointer(const std::string& sprite, std::size_t index) {
 
 void PictureLibrary::loadFile(const std::filesystem::path& path, const std::string& displayName) {
     const std::string fileName = displayName.empty() ? path.string() : displayName;
-    const Json document = readJsonFile(path);
+    const Json document = readJsonFile(path, fileName);
     const Node root{document, "", fileName};
     root.expectObject({"sprites"});
     const Node sprites = root.require("sprites");

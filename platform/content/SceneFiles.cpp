@@ -42,7 +42,7 @@ private:
                 throw ContentError(file, at, "include cycle through " + displayName(target, root_));
         const std::string targetName = displayName(target, root_);
         if (!std::filesystem::exists(target)) throw ContentError(file, at, "included file " + targetName + " does not exist");
-        const Json included = readJsonFile(target);
+        const Json included = readJsonFile(target, targetName);
         requireObject(included, targetName, "");
         for (const auto& [key, value] : included.items())
             if (key != "objects") throw ContentError(targetName, pointerJoin("", key), "unknown key (an included file holds \"objects\")");
@@ -75,7 +75,7 @@ private:
 SceneDescription readSceneFiles(const std::filesystem::path& rootFile, const std::filesystem::path& contentRoot,
                                 const TemplateLibrary& templates) {
     const std::string file = displayName(rootFile, contentRoot);
-    const Json root = readJsonFile(rootFile);
+    const Json root = readJsonFile(rootFile, file);
     requireObject(root, file, "");
     for (const auto& [key, value] : root.items())
         if (key != "scene" && key != "objects") throw ContentError(file, pointerJoin("", key), "unknown key (expected \"scene\" and \"objects\")");

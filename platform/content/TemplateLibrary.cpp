@@ -52,7 +52,7 @@ Json substitute(const Json& node, const Json& args, const std::string& file, con
 }  // namespace
 
 void TemplateLibrary::loadFile(const std::filesystem::path& path, const std::string& file) {
-    const Json root = readJsonFile(path);
+    const Json root = readJsonFile(path, file);
     requireObject(root, file, "");
     for (const auto& [key, value] : root.items())
         if (key != "templates") throw ContentError(file, pointerJoin("", key), "unknown key (expected \"templates\")");

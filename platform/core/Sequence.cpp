@@ -92,12 +92,4 @@ void Scheduler::resumeDue(double now, std::uint64_t frame) {
     }
 }
 
-void Scheduler::cancelOwnedBy(const Component& owner) {
-    std::erase_if(entries_, [&](Entry& e) {
-        if (e.owner != &owner) return false;
-        e.handle.destroy();
-        return true;
-    });
-}
-
 }  // namespace sv

@@ -75,8 +75,6 @@ public:
     void start(Component& owner, Task task);
     // Resumes every sequence whose wait is over at game time `now` in frame `frame`.
     void resumeDue(double now, std::uint64_t frame);
-    // Destroys every sequence the component owns.
-    void cancelOwnedBy(const Component& owner);
     // Destroys every sequence.
     void clear();
 

@@ -191,5 +191,26 @@ TEST(DriverApi, PlayedLooksAtThePreviousCommandOnly) {
     EXPECT_FALSE(driver.played("Item"));
 }
 
+// A restart is a relaunch: what was logged before it still counts for `expect log`, and a
+// game that cannot start again answers errors instead of crashing the driver.
+TEST(DriverApi, RestartKeepsTheRunsLogAndSurvivesAGameThatCannotStart) {
+    TempDir dir;
+    const std::filesystem::path content = dir.path() / "content";
+    std::filesystem::copy(SV_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    Options options;
+    options.scene = "Demo";
+    options.saveDir = dir.path() / "save";
+    options.contentDir = content;
+    Driver driver(options);
+    driver.press("Pushbounce");
+    driver.restart();
+    EXPECT_EQ(driver.execute("expect log bounce up"), "ok");
+
+    std::ofstream(content / "Demo" / "scene.json") << "{ broken";
+    EXPECT_THAT(driver.execute("restart"), StartsWith("error: the game could not start again"));
+    EXPECT_THAT(driver.execute("state"), StartsWith("error: the game is not running"));
+    EXPECT_EQ(driver.execute("quit"), "ok");
+}
+
 }  // namespace
 }  // namespace sv::test

@@ -40,7 +40,7 @@ struct Malformed {
 
 TEST(PictureLibrary, MalformedFilesNameFileLocationAndReason) {
     const Malformed cases[] = {
-        {"syntax", "{\"sprites\": {\n  \"a\": [1,,]}}", "pictures-bad.json: 2:11: malformed JSON: syntax error"},
+        {"syntax", "{\"sprites\": {\n  \"a\": [1,,]}}", "bad.json: 2:11: malformed JSON: syntax error"},
         {"root type", "[]", "bad.json: expected an object"},
         {"unknown root key", R"({"sprites": {}, "sprite": {}})", "bad.json: /sprite: unknown key \"sprite\""},
         {"sprites type", R"({"sprites": []})", "bad.json: /sprites: expected an object of named sprites"},

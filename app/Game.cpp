@@ -18,38 +18,38 @@ namespace {
 constexpr std::size_t kHeadlessLogLines = 1 << 18;
 constexpr std::size_t kWindowLogLines = 1 << 12;
 
-Log makeLog(const Options& options, FrontEnd frontEnd) {
-    Log log(frontEnd == FrontEnd::Headless ? kHeadlessLogLines : kWindowLogLines);
-    log.addSink(Log::stderrSink());
-    if (options.logFile) log.addSink(Log::fileSink(options.logFile->string()));
-    return log;
+ServiceSettings settingsFor(const Options& options, FrontEnd frontEnd, const AudioBackendFactory& audioBackend) {
+    const bool window = frontEnd == FrontEnd::Window;
+    ServiceSettings s(saveDirectoryFor(options));
+    s.language = options.language.empty() ? languageFromEnvironment() : options.language;
+    s.logLines = window ? kWindowLogLines : kHeadlessLogLines;
+    s.logToStderr = true;
+    s.logFile = options.logFile;
+    s.audioBackend = audioBackend;
+    if (window) s.urlOpener = openWithXdgOpen;
+    // Headless runs never look at the machine's network: the driver decides.
+    if (options.offline) s.reachability = Reachability::NotReachable;
+    else if (window) s.reachability.reset();
+    s.ads = options.ads;
+    s.consentRegion = options.consentRegion;
+    s.consentFailure = options.consentFailure;
+    return s;
 }
 
 }  // namespace
 
 Game::Game(const Options& options, FrontEnd frontEnd, const AudioBackendFactory& audioBackend)
-    : options_(options),
-      log_(makeLog(options, frontEnd)),
-      save_(saveDirectoryFor(options), log_),
-      audio_(audioBackend ? audioBackend(log_) : nullptr),
-      device_(log_, options.language.empty() ? languageFromEnvironment() : options.language,
-              frontEnd == FrontEnd::Window ? Device::UrlOpener(openWithXdgOpen) : Device::UrlOpener()),
-      ads_(device_, options.ads),
-      consent_(log_, device_, saveDirectoryFor(options), options.consentRegion, options.consentFailure),
-      services_{log_, save_, audio_, device_, ads_, consent_} {
-    // Headless runs never look at the machine's network: the driver decides.
-    if (options.offline) device_.setReachability(Reachability::NotReachable);
-    else if (frontEnd == FrontEnd::Headless) device_.setReachability(Reachability::ReachableViaLocalAreaNetwork);
+    : options_(options), services_(settingsFor(options, frontEnd, audioBackend)) {
 
     registerEngineComponents(registry_);
     game::registerGameClasses(registry_);
     content_ = std::make_unique<ContentLibrary>(contentDirectoryFor(options), registry_);
-    audio_.prepare(content_->sounds());
-    runtime_ = std::make_unique<Runtime>(services_, *content_);
+    services_.audio.prepare(content_->sounds());
+    runtime_ = std::make_unique<Runtime>(services_.services, *content_);
     // The consent form goes above the ads.
     const OverlaySprites sprites = findOverlaySprites(content_->pictures());
-    ads_.attach(*runtime_, sprites);
-    consent_.attach(*runtime_, sprites);
+    services_.ads.attach(*runtime_, sprites);
+    services_.consent.attach(*runtime_, sprites);
     content_->checkScenes(*runtime_);
     runtime_->loadScene(options.scene);
 }

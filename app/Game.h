@@ -6,25 +6,15 @@
 #include <functional>
 #include <memory>
 
+#include "app/GameServices.h"
 #include "app/Options.h"
-#include "platform/ads/AdNetwork.h"
-#include "platform/ads/ConsentService.h"
-#include "platform/audio/Audio.h"
 #include "platform/content/ClassRegistry.h"
 #include "platform/content/ContentLibrary.h"
-#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/Services.h"
-#include "platform/device/Device.h"
-#include "platform/save/SaveStore.h"
 
 namespace sv {
 
 enum class FrontEnd { Window, Headless };
-
-// Makes the sound output once the game's log exists, so the backend can write to it; it may
-// answer nullptr (no device). Without a factory the game only records what it plays.
-using AudioBackendFactory = std::function<std::unique_ptr<AudioBackend>(Log&)>;
 
 class Game {
 public:
@@ -39,24 +29,18 @@ public:
     void frame(double now) { runtime_->runFrame(now); }
 
     Runtime& runtime() { return *runtime_; }
-    Log& log() { return log_; }
-    SaveStore& save() { return save_; }
-    Audio& audio() { return audio_; }
-    Device& device() { return device_; }
-    AdNetwork& ads() { return ads_; }
-    ConsentService& consent() { return consent_; }
+    Log& log() { return services_.log; }
+    SaveStore& save() { return services_.save; }
+    Audio& audio() { return services_.audio; }
+    Device& device() { return services_.device; }
+    AdNetwork& ads() { return services_.ads; }
+    ConsentService& consent() { return services_.consent; }
     ContentLibrary& content() { return *content_; }
     const Options& options() const { return options_; }
 
 private:
     Options options_;
-    Log log_;
-    SaveStore save_;
-    Audio audio_;
-    Device device_;
-    AdNetwork ads_;
-    ConsentService consent_;
-    Services services_;
+    GameServices services_;
     ClassRegistry registry_;
     std::unique_ptr<ContentLibrary> content_;
     std::unique_ptr<Runtime> runtime_;

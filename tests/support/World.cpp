@@ -43,16 +43,11 @@ fs::path contentFolder(const TempDir& dir, const Files& files) {
 }  // namespace
 
 World::World(const Files& files, const Classes& classes)
-    : save_(dir_.path() / "save", log_),
-      device_(log_, "en", {}),
-      ads_(device_, AdFill::Fill),
-      consent_(log_, device_, dir_.path() / "save", ConsentRegion::Other, ConsentFailure::None),
-      services_{log_, save_, audio_, device_, ads_, consent_} {
-    device_.setReachability(Reachability::ReachableViaLocalAreaNetwork);
+    : services_(ServiceSettings(dir_.path() / "save")) {
     registerEngineComponents(registry_);
     if (classes) classes(registry_);
     content_ = std::make_unique<ContentLibrary>(contentFolder(dir_, files), registry_);
-    runtime_ = std::make_unique<Runtime>(services_, *content_);
+    runtime_ = std::make_unique<Runtime>(services_.services, *content_);
 }
 
 World::~World() = default;
@@ -78,7 +73,7 @@ SceneObject& World::object(std::string_view nameOrPath) const {
 
 std::vector<std::string> World::logSince(std::size_t position) const {
     std::vector<std::string> out;
-    for (const auto& line : log_.since(position)) out.push_back(line.text);
+    for (const auto& line : services_.log.since(position)) out.push_back(line.text);
     return out;
 }
 

@@ -12,17 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ads/AdNetwork.h"
-#include "platform/ads/ConsentService.h"
-#include "platform/audio/Audio.h"
+#include "app/GameServices.h"
 #include "platform/content/ClassRegistry.h"
 #include "platform/content/ContentLibrary.h"
-#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Services.h"
-#include "platform/device/Device.h"
-#include "platform/save/SaveStore.h"
 
 namespace sv {
 
@@ -88,22 +82,16 @@ public:
 
     Runtime& runtime() { return *runtime_; }
     Scene& scene() const { return *runtime_->scene(); }
-    Services& services() { return services_; }
+    Services& services() { return services_.services; }
     const ClassRegistry& registry() const { return registry_; }
-    Log& log() { return log_; }
-    Audio& audio() { return audio_; }
-    SaveStore& save() { return save_; }
+    Log& log() { return services_.log; }
+    Audio& audio() { return services_.audio; }
+    SaveStore& save() { return services_.save; }
     const std::filesystem::path& contentRoot() const { return content_->root(); }
 
 private:
     TempDir dir_;
-    Log log_;
-    SaveStore save_;
-    Audio audio_;
-    Device device_;
-    AdNetwork ads_;
-    ConsentService consent_;
-    Services services_;
+    GameServices services_;
     ClassRegistry registry_;
     std::unique_ptr<ContentLibrary> content_;
     std::unique_ptr<Runtime> runtime_;

@@ -14,39 +14,17 @@
 #include <vector>
 
 #include "app/Driver.h"
-#include "platform/ads/AdNetwork.h"
-#include "platform/ads/ConsentService.h"
-#include "platform/audio/Audio.h"
-#include "platform/core/Log.h"
+#include "app/GameServices.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Services.h"
-#include "platform/device/Device.h"
-#include "platform/save/SaveStore.h"
 #include "platform/ui/Button.h"
+#include "tests/support/World.h"
 
 namespace sv::testing {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string name = (fs::temp_directory_path() / "sv-ads-XXXXXX").string();
-        if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = name;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using test::TempDir;
 
 inline std::size_t countLines(const Log& log, std::string_view text) {
     return static_cast<std::size_t>(std::count_if(log.lines().begin(), log.lines().end(),
@@ -129,25 +107,29 @@ public:
     }
 
     const std::shared_ptr<TempDir> dir;
-    Log log;
-    SaveStore save;
-    Audio audio;
-    Device device;
-    AdNetwork ads;
-    ConsentService consent;
-    Services services;
+    GameServices core;
+    Log& log = core.log;
+    SaveStore& save = core.save;
+    Device& device = core.device;
+    AdNetwork& ads = core.ads;
+    ConsentService& consent = core.consent;
+    Services& services = core.services;
     EmptyScenes scenes;
     Runtime runtime;
 
 private:
+    static ServiceSettings settingsFor(const Setup& setup, const fs::path& saveDir) {
+        ServiceSettings s(saveDir);
+        s.language = setup.language;
+        s.reachability.reset();
+        s.ads = setup.fill;
+        s.consentRegion = setup.region;
+        s.consentFailure = setup.failure;
+        return s;
+    }
+
     ServiceRig(Setup setup, std::shared_ptr<TempDir> directory)
-        : dir(std::move(directory)),
-          save(dir->path(), log),
-          device(log, setup.language, {}),
-          ads(device, setup.fill),
-          consent(log, device, dir->path(), setup.region, setup.failure),
-          services{log, save, audio, device, ads, consent},
-          runtime(services, scenes) {
+        : dir(std::move(directory)), core(settingsFor(setup, dir->path())), runtime(services, scenes) {
         ads.attach(runtime, setup.sprites);
         consent.attach(runtime, setup.sprites);
         runtime.loadScene("Empty");

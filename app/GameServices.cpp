@@ -1,0 +1,26 @@
+#include "app/GameServices.h"
+
+namespace sv {
+
+namespace {
+
+Log makeLog(const ServiceSettings& settings) {
+    Log log(settings.logLines);
+    if (settings.logToStderr) log.addSink(Log::stderrSink());
+    if (settings.logFile) log.addSink(Log::fileSink(settings.logFile->string()));
+    return log;
+}
+
+}  // namespace
+
+GameServices::GameServices(const ServiceSettings& settings)
+    : log(makeLog(settings)),
+      save(settings.saveDir, log),
+      audio(settings.audioBackend ? settings.audioBackend(log) : nullptr),
+      device(log, settings.language, settings.urlOpener),
+      ads(device, settings.ads),
+      consent(log, device, settings.saveDir, settings.consentRegion, settings.consentFailure) {
+    device.setReachability(settings.reachability);
+}
+
+}  // namespace sv

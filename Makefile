@@ -2,8 +2,6 @@
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 XVFB := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
-# The game starts in TitleScene; until that scene exists, `make run` shows the demo.
-START := $(if $(wildcard content/TitleScene/scene.json),,--scene Demo)
 
 .PHONY: all deps configure build run test screens bench clean
 
@@ -21,7 +19,7 @@ build: deps configure
 	cmake --build $(BUILD)
 
 run: build
-	$(BUILD)/sunnyvilla $(START) $(ARGS)
+	$(BUILD)/sunnyvilla $(ARGS)
 
 test: build
 	cd $(BUILD) && $(XVFB) ctest --output-on-failure -j2 --timeout 600

@@ -243,73 +243,105 @@ void Driver::network(bool on) {
 
 void Driver::screenshot(const std::string& file) { camera_.save(running().runtime(), file); }
 
-std::string Driver::execute(std::string_view line) {
-    const auto w = words(line);
-    if (w.empty() || w[0].starts_with("#")) return "";
-    const std::string_view command = w[0];
-    auto need = [&](std::size_t n, const char* usage) {
-        if (w.size() != n + 1) throw DriverError(std::string("usage: ") + usage);
-    };
-    auto check = [](bool ok, const std::string& reason) {
-        if (!ok) throw DriverError(reason);
+namespace {
+
+// One command line, split: the words, and the text after the first words for commands whose
+// argument may hold spaces (expect log TEXT, screenshot FILE).
+struct CommandLine {
+    std::string_view line;
+    std::vector<std::string_view> words;
+
+    std::string_view word(std::size_t i) const { return words[i]; }
+    std::string rest(std::size_t skip) const { return std::string(restAfter(line, skip)); }
+};
+
+struct Command {
+    const char* name;
+    int arguments;  // words after the name; -1 when the rest of the line is one argument
+    const char* usage;
+    std::function<std::string(Driver&, const CommandLine&)> run;
+};
+
+std::string ok(bool holds, const std::string& reason) {
+    if (!holds) throw DriverError(reason);
+    return "ok";
+}
+
+std::string expectation(Driver& d, const CommandLine& c) {
+    const std::string_view what = c.word(1);
+    const std::string arg = c.rest(2);
+    if (arg.empty()) throw DriverError("usage: expect visible|hidden|flag|noflag|scene|log|played …");
+    if (what == "visible") return ok(d.visible(arg), "'" + arg + "' is hidden");
+    if (what == "hidden") return ok(!d.visible(arg), "'" + arg + "' is visible");
+    if (what == "flag") return ok(d.flag(arg), "flag \"" + arg + "\" is absent");
+    if (what == "noflag") return ok(!d.flag(arg), "flag \"" + arg + "\" is present");
+    if (what == "scene") return ok(d.sceneName() == arg, "the scene is \"" + d.sceneName() + "\"");
+    if (what == "log") return ok(d.logged(arg), "no log line contains \"" + arg + "\"");
+    if (what == "played") return ok(d.played(arg), "\"" + arg + "\" did not play during the previous command");
+    throw DriverError("unknown expectation '" + std::string(what) + "'");
+}
+
+std::string tappableJson(Driver& d) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& t : d.tappable())
+        list.push_back({{"name", t.name}, {"path", t.path}, {"handlers", t.handlers}, {"rect", rectJson(t.rect)}});
+    return "ok " + list.dump();
+}
+
+int wholeNumber(std::string_view text) {
+    const double n = number(text, "N");
+    if (n != std::floor(n)) throw DriverError("N must be a whole number");
+    return static_cast<int>(n);
+}
+
+// A command that answers a plain "ok" once it has run.
+template <class Fn>
+std::function<std::string(Driver&, const CommandLine&)> done(Fn fn) {
+    return [fn](Driver& d, const CommandLine& c) {
+        fn(d, c);
         return std::string("ok");
     };
+}
+
+const std::vector<Command>& commands() {
+    using C = const CommandLine&;
+    static const std::vector<Command> table = {
+        {"press", 1, "press HANDLER", done([](Driver& d, C c) { d.press(c.word(1)); })},
+        {"tap", 1, "tap NAME", done([](Driver& d, C c) { d.tap(c.word(1)); })},
+        {"click", 2, "click X Y", done([](Driver& d, C c) {
+             d.click(static_cast<float>(number(c.word(1), "X")), static_cast<float>(number(c.word(2), "Y")));
+         })},
+        {"wait", 1, "wait SECONDS", done([](Driver& d, C c) { d.wait(number(c.word(1), "SECONDS")); })},
+        {"frames", 1, "frames N", done([](Driver& d, C c) { d.frames(wholeNumber(c.word(1))); })},
+        {"expect", -1, "expect visible|hidden|flag|noflag|scene|log|played …", expectation},
+        {"tappable", 0, "tappable", [](Driver& d, C) { return tappableJson(d); }},
+        {"state", 0, "state", [](Driver& d, C) { return "ok " + d.stateJson(); }},
+        {"restart", 0, "restart", done([](Driver& d, C) { d.restart(); })},
+        {"background", 0, "background", done([](Driver& d, C) { d.background(); })},
+        {"foreground", 0, "foreground", done([](Driver& d, C) { d.foreground(); })},
+        {"network", 1, "network on|off", done([](Driver& d, C c) {
+             if (c.word(1) != "on" && c.word(1) != "off") throw DriverError("usage: network on|off");
+             d.network(c.word(1) == "on");
+         })},
+        {"screenshot", -1, "screenshot FILE", done([](Driver& d, C c) { d.screenshot(c.rest(1)); })},
+        {"quit", 0, "quit", done([](Driver& d, C) { d.requestQuit(); })},
+    };
+    return table;
+}
+
+}  // namespace
+
+std::string Driver::execute(std::string_view line) {
+    const CommandLine command{line, words(line)};
+    if (command.words.empty() || command.words[0].starts_with("#")) return "";
     try {
-        if (command == "press") return need(1, "press HANDLER"), press(w[1]), "ok";
-        if (command == "tap") return need(1, "tap NAME"), tap(w[1]), "ok";
-        if (command == "click") {
-            need(2, "click X Y");
-            click(static_cast<float>(number(w[1], "X")), static_cast<float>(number(w[2], "Y")));
-            return "ok";
-        }
-        if (command == "wait") return need(1, "wait SECONDS"), wait(number(w[1], "SECONDS")), "ok";
-        if (command == "frames") {
-            need(1, "frames N");
-            const double n = number(w[1], "N");
-            if (n != std::floor(n)) throw DriverError("N must be a whole number");
-            frames(static_cast<int>(n));
-            return "ok";
-        }
-        if (command == "expect") {
-            if (w.size() < 3) throw DriverError("usage: expect visible|hidden|flag|noflag|scene|log|played …");
-            const std::string_view what = w[1];
-            const std::string arg(restAfter(line, 2));
-            if (what == "visible") return check(visible(arg), "'" + arg + "' is hidden");
-            if (what == "hidden") return check(!visible(arg), "'" + arg + "' is visible");
-            if (what == "flag") return check(flag(arg), "flag \"" + arg + "\" is absent");
-            if (what == "noflag") return check(!flag(arg), "flag \"" + arg + "\" is present");
-            if (what == "scene") return check(sceneName() == arg, "the scene is \"" + sceneName() + "\"");
-            if (what == "log") return check(logged(arg), "no log line contains \"" + arg + "\"");
-            if (what == "played") return check(played(arg), "\"" + arg + "\" did not play during the previous command");
-            throw DriverError("unknown expectation '" + std::string(what) + "'");
-        }
-        if (command == "tappable") {
-            need(0, "tappable");
-            nlohmann::json list = nlohmann::json::array();
-            for (const auto& t : tappable())
-                list.push_back({{"name", t.name}, {"path", t.path}, {"handlers", t.handlers}, {"rect", rectJson(t.rect)}});
-            return "ok " + list.dump();
-        }
-        if (command == "state") return need(0, "state"), "ok " + stateJson();
-        if (command == "restart") return need(0, "restart"), restart(), "ok";
-        if (command == "background") return need(0, "background"), background(), "ok";
-        if (command == "foreground") return need(0, "foreground"), foreground(), "ok";
-        if (command == "network") {
-            need(1, "network on|off");
-            if (w[1] != "on" && w[1] != "off") throw DriverError("usage: network on|off");
-            network(w[1] == "on");
-            return "ok";
-        }
-        if (command == "screenshot") {
-            const std::string file(restAfter(line, 1));
-            if (file.empty()) throw DriverError("usage: screenshot FILE");
-            screenshot(file);
-            return "ok";
-        }
-        if (command == "quit") return need(0, "quit"), quit_ = true, "ok";
-        throw DriverError("unknown command '" + std::string(command) + "'");
-    } catch (const DriverError& e) {
-        return std::string("error: ") + e.what();
+        const auto& table = commands();
+        const auto it = std::find_if(table.begin(), table.end(), [&](const Command& c) { return command.word(0) == c.name; });
+        if (it == table.end()) throw DriverError("unknown command '" + std::string(command.word(0)) + "'");
+        const bool shapeOk = it->arguments < 0 ? command.words.size() > 1
+                                               : command.words.size() == static_cast<std::size_t>(it->arguments) + 1;
+        if (!shapeOk) throw DriverError(std::string("usage: ") + it->usage);
+        return it->run(*this, command);
     } catch (const std::exception& e) {
         return std::string("error: ") + e.what();
     }

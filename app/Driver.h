@@ -44,6 +44,7 @@ public:
     // One command line; blank lines and # comments answer an empty string.
     std::string execute(std::string_view line);
     bool quitRequested() const { return quit_; }
+    void requestQuit() { quit_ = true; }
 
     // The commands, for play tests.
     void press(std::string_view handler);

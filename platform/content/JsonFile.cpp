@@ -1,7 +1,9 @@
 #include "platform/content/JsonFile.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <vector>
 
 #include "platform/content/ContentError.h"
 
@@ -22,6 +24,55 @@ std::string lineAndColumn(const std::string& text, std::size_t byte) {
     return std::to_string(line) + ":" + std::to_string(column);
 }
 
+// A key written twice in one object would silently lose the first value; the parser is
+// told to refuse it, with the JSON pointer of the second one.
+class DuplicateKeyCheck {
+public:
+    explicit DuplicateKeyCheck(const std::string& file) : file_(file) {}
+
+    bool operator()(int, nlohmann::json::parse_event_t event, Json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        switch (event) {
+            case Event::object_start: levels_.push_back({true, {}, {}, 0}); break;
+            case Event::array_start: levels_.push_back({false, {}, {}, 0}); break;
+            case Event::key: {
+                Level& level = levels_.back();
+                level.key = parsed.get<std::string>();
+                if (!level.keys.insert(level.key).second)
+                    throw ContentError(file_, pointer(), "the key \"" + level.key + "\" is written twice in one object");
+                break;
+            }
+            case Event::object_end:
+            case Event::array_end:
+                levels_.pop_back();
+                elementDone();
+                break;
+            case Event::value: elementDone(); break;
+        }
+        return true;
+    }
+
+private:
+    struct Level {
+        bool isObject;
+        std::set<std::string> keys;
+        std::string key;    // objects: the key being read
+        std::size_t index;  // arrays: the element being read
+    };
+
+    void elementDone() {
+        if (!levels_.empty() && !levels_.back().isObject) ++levels_.back().index;
+    }
+    std::string pointer() const {
+        std::string out;
+        for (const Level& level : levels_) out = level.isObject ? pointerJoin(out, level.key) : pointerJoin(out, level.index);
+        return out;
+    }
+
+    const std::string& file_;
+    std::vector<Level> levels_;
+};
+
 }  // namespace
 
 Json readJsonFile(const std::filesystem::path& path, const std::string& file) {
@@ -31,7 +82,7 @@ Json readJsonFile(const std::filesystem::path& path, const std::string& file) {
     buffer << in.rdbuf();
     const std::string text = buffer.str();
     try {
-        return Json::parse(text);
+        return Json::parse(text, DuplicateKeyCheck(file));
     } catch (const nlohmann::json::parse_error& e) {
         std::string reason = e.what();
         // nlohmann's text starts with "[json.exception.parse_error.101] parse error at line …: "

@@ -1,9 +1,10 @@
 // The starter sprites, composed into a sample room the way a scene would place them. Writes
-// starter-room.png and starter-sprites.png into the working directory (the build tree under
-// ctest) so that a person can look at them.
+// starter-room.png, starter-closeup.png and starter-sprites.png beside the test program (in the
+// build tree) so that a person can look at them.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +15,12 @@
 
 namespace sv {
 namespace {
+
+// Beside the test program, wherever the tests are run from.
+std::string besideTests(const char* name) {
+    return (std::filesystem::canonical("/proc/self/exe").parent_path() / name).string();
+}
+
 
 class StarterPictures : public ::testing::Test {
 protected:
@@ -72,7 +79,7 @@ TEST_F(StarterPictures, SampleRoomComposes) {
     painter.drawShape(EmojiShape{{470, 1750, 140, 140}, "🧊"});
 
     painter.drawText("リビング  Living room", {0, 110, 1080, 80}, {56, {0.35f, 0.2f, 0.1f, 1}, HAlign::Center, VAlign::Middle, true});
-    target.savePng("starter-room.png");
+    target.savePng(besideTests("starter-room.png"));
 
     EXPECT_GT(colourVariety(target), 120u);
 }
@@ -91,7 +98,7 @@ TEST_F(StarterPictures, CloseUpOverTheRoomIsReadable) {
     painter.drawPicture(sprite("close_button"), {840, 330, 120, 120});
     painter.drawPicture(sprite("button_wide"), {240, 1180, 600, 150});
     painter.drawText("OK", {240, 1184, 600, 128}, {56, {1, 1, 1, 1}, HAlign::Center, VAlign::Middle, true});
-    target.savePng("starter-closeup.png");
+    target.savePng(besideTests("starter-closeup.png"));
 
     const Color paper = target.pixel(540, 1100);
     EXPECT_GT(paper.r, 0.9f);  // the panel is not dimmed
@@ -116,7 +123,7 @@ TEST_F(StarterPictures, EverySpriteDrawsSomething) {
         EXPECT_NE(centre, background) << name;
         ++index;
     }
-    target.savePng("starter-sprites.png");
+    target.savePng(besideTests("starter-sprites.png"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/save/SaveStore.h"
 
 #include "platform/core/Log.h"
+#include "tests/support/World.h"
 
 #include <gtest/gtest.h>
 
@@ -48,21 +49,11 @@ std::vector<std::string> errorLines(const Log& log) {
 // first write has to create parents.
 class SaveStoreTest : public ::testing::Test {
 protected:
-    SaveStoreTest() {
-        std::string name = (fs::temp_directory_path() / "sv-save-XXXXXX").string();
-        if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        root_ = name;
-    }
-    ~SaveStoreTest() override {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-
-    fs::path dir() const { return root_ / "data" / "sunnyvilla"; }
+    fs::path dir() const { return root_.path() / "data" / "sunnyvilla"; }
     fs::path file() const { return dir() / SaveStore::kFileName; }
     fs::path aside(int n) const { return dir() / (std::string(SaveStore::kFileName) + ".corrupt-" + std::to_string(n)); }
 
-    fs::path root_;
+    test::TempDir root_;
     Log log_;
 };
 
@@ -197,7 +188,7 @@ TEST_F(SaveStoreTest, AFileWhereTheDirectoryShouldBeKeepsFlagsInMemory) {
     for (const fs::path& blocker : {dir(), dir().parent_path()}) {
         SCOPED_TRACE(blocker);
         Log log;
-        fs::remove_all(root_ / "data");
+        fs::remove_all(root_.path() / "data");
         writeText(blocker, "in the way");
 
         SaveStore store(dir(), log);

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
+#include "Scripts/AppOpenAdController.h"
+#include "Scripts/GoogleAds1.h"
+#include "Scripts/GoogleAds3.h"
 #include "app/Driver.h"
 #include "platform/core/Scene.h"
 #include "tests/unit/AdsTestSupport.h"
@@ -32,6 +36,11 @@ protected:
     }
     static const Log& log(Driver& d) { return d.game().log(); }
     static AdNetwork& ads(Driver& d) { return d.game().ads(); }
+    // A placement of the scene, to call what no button of the fixture calls.
+    template <class Placement>
+    static Placement& placement(Driver& d) {
+        return *d.object("Ads").get<Placement>();
+    }
 
     testing::TempDir dir_;
 };
@@ -101,6 +110,7 @@ TEST_F(AdPlacements, AnInterstitialOutlivesTheSceneThatShowedIt) {
 TEST_F(AdPlacements, TheRewardShowsTheHintAfterTheCountdown) {
     Driver d = start("AdsMain");
     d.wait(kSettle);
+    EXPECT_EQ(countLines(log(d), "Rewarded ad load start"), 1u);
     const std::size_t requests = requestCount(ads(d), AdFormat::Rewarded);
     d.press("ShowAdMobReward");
     EXPECT_TRUE(d.logged("Rewarded ad full screen content opened."));
@@ -152,6 +162,7 @@ TEST_F(AdPlacements, AppOpenAdShowsOnForegroundInPlaceOfTheBanner) {
     Driver d = start("AdsMain");
     d.wait(kSettle);
     ASSERT_TRUE(d.logged("App open ad loaded with response : { ResponseId: "));
+    EXPECT_EQ(countLines(log(d), "Loading app open ad."), 1u);
     const std::size_t appOpenRequests = requestCount(ads(d), AdFormat::AppOpen);
 
     d.background();
@@ -176,6 +187,7 @@ TEST_F(AdPlacements, AppOpenAdShowsOnForegroundInPlaceOfTheBanner) {
     EXPECT_TRUE(d.logged("App open ad full screen content closed. Banner open"));
     EXPECT_EQ(ads(d).bannerCount(), 1u);
     EXPECT_EQ(requestCount(ads(d), AdFormat::AppOpen), appOpenRequests + 1);
+    EXPECT_EQ(countLines(log(d), "Loading app open ad."), 2u);
     d.wait(1.0);
     EXPECT_TRUE(onScreen(d, "AdBanner"));
     EXPECT_EQ(countLines(log(d), "App open ad loaded with response : "), 2u);
@@ -200,6 +212,55 @@ TEST_F(AdPlacements, AppOpenAdOverAnotherAdFailsToOpenAndReloads) {
     EXPECT_TRUE(loggedAt(log(d), "App open ad failed to open full screen content with error : ", LogLevel::Error));
     EXPECT_EQ(requestCount(ads(d), AdFormat::AppOpen), requests + 1);
     EXPECT_EQ(ads(d).bannerCount(), 1u);
+}
+
+// Only one full-screen ad opens at a time: the interstitial and the rewarded ad asked to show
+// over the other report the failure as an error and load their next ad.
+TEST_F(AdPlacements, AFullScreenAdThatCannotOpenReportsItAndLoadsAgain) {
+    struct Case {
+        AdFormat format;
+        std::function<void(Driver&)> showFirst, showSecond;
+        const char* failure;
+    };
+    const auto interstitial = [](Driver& d) { placement<game::GoogleAds1>(d).ShowAdMobInterstitial(); };
+    const auto rewarded = [](Driver& d) { placement<game::GoogleAds3>(d).ShowAdMobReward(); };
+    const Case cases[] = {
+        {AdFormat::Interstitial, rewarded, interstitial,
+         "Interstitial ad failed to open full screen content with error : Another full-screen ad is on screen."},
+        {AdFormat::Rewarded, interstitial, rewarded,
+         "Rewarded ad failed to open full screen content with error : Another full-screen ad is on screen."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(adFormatName(c.format));
+        Driver d = start("AdsMain");
+        d.wait(kSettle);
+        c.showFirst(d);
+        d.frames(1);
+        const std::size_t requests = requestCount(ads(d), c.format);
+        c.showSecond(d);
+        d.frames(1);
+        EXPECT_TRUE(loggedAt(log(d), c.failure, LogLevel::Error));
+        EXPECT_EQ(requestCount(ads(d), c.format), requests + 1);
+    }
+}
+
+TEST_F(AdPlacements, AppOpenAdCanBeDestroyedAndItsResponseLogged) {
+    Driver d = start("AdsMain");
+    d.wait(kSettle);
+    auto& appOpen = placement<game::AppOpenAdController>(d);
+    const std::size_t before = log(d).count();
+    appOpen.LogResponseInfo();
+    const auto logged = log(d).since(before);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_TRUE(logged[0].text.starts_with("{ ResponseId: "));
+
+    appOpen.DestroyAd();
+    EXPECT_EQ(countLines(log(d), "Destroying app open ad."), 1u);
+    appOpen.DestroyAd();
+    appOpen.LogResponseInfo();
+    EXPECT_EQ(countLines(log(d), "Destroying app open ad."), 1u) << "nothing held any more";
+    appOpen.ShowAd();
+    EXPECT_TRUE(loggedAt(log(d), "App open ad is not ready yet.", LogLevel::Error));
 }
 
 TEST_F(AdPlacements, RequestKeywordsFollowTheDeviceLanguage) {

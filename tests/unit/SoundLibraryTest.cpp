@@ -11,11 +11,11 @@
 namespace sv {
 namespace {
 
-// Every clip the scenes name: the main controller's 21 slots, chapter two's, the music and UI.
+// Every clip the scenes name: the main controller's 21 slots, chapter two's and the music.
 const char* const kClipsTheGameNeeds[] = {
     "Locked", "Click", "Item", "Unlock", "Door", "Slide", "Swish", "Paper", "Cabi", "Drop", "Bite1",
     "Water", "Cloth", "Gulp", "Lever", "Soft", "Cutlery", "Wax", "Oyster", "Lighter", "Keyboard",
-    "Slurp", "Gacha", "BGM", "TitleBGM", "Tap", "Ding"};
+    "Slurp", "Gacha", "BGM", "TitleBGM"};
 
 SoundLibrary parse(const std::string& text) {
     SoundLibrary library;

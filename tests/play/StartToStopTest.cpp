@@ -207,8 +207,14 @@ TEST(StartToStopTest, EveryReadTextFollowsTheLanguage) {
                             {"menuTitle", "メニュー", "Menu"},
                             {"backBtnLabel", "タイトルへ", "Back to title"},
                             {"howtoText", "サニーヴィラから脱出しよう。", "Find a way out of Sunnyvilla."},
-                            {"networkText", "インターネットに接続されていません。", "No internet connection."}};
-    const char* const shown[] = {"Contbutton", "AttentionPanel", "keymes", "openBtn2", "menuPanel", "networkPanel"};
+                            {"networkText", "インターネットに接続されていません。", "No internet connection."},
+                            {"letterText", "ようこそサニーヴィラへ！", "Dear guest,"},
+                            {"tulipBigLabel", "チューリップ", "Tulip"},
+                            {"hintTitle", "ヒントブック", "Hint book"},
+                            {"hint1Title", "はじめに", "Getting around"},
+                            {"hints2Text", "脱出おめでとう！", "You made it out!"}};
+    const char* const shown[] = {"Contbutton", "AttentionPanel", "keymes", "openBtn2", "menuPanel", "networkPanel",
+                                 "letterBig", "tulipBig", "hintPanel", "hints2"};
     for (const char* language : {"ja", "en", "fr"}) {
         const bool japanese = std::string(language) == "ja";
         PlaySession session({}, language);

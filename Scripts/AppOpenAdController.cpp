@@ -1,11 +1,14 @@
 #include "Scripts/AppOpenAdController.h"
 
+#include <string>
+
 #include "Scripts/AdPlacements.h"
 
 namespace game {
 
 void AppOpenAdController::onAwake() {
-    appStateListener_ = services().ads.addAppStateListener(lifetime(), [this](AppState state) { OnAppStateChanged(state); });
+    appStateListener_ =
+        services().ads.addAppStateListener(lifetime(), [this](AppState state) { OnAppStateChanged(state); });
 }
 
 void AppOpenAdController::onDestroy() { services().ads.removeAppStateListener(appStateListener_); }
@@ -13,19 +16,24 @@ void AppOpenAdController::onDestroy() { services().ads.removeAppStateListener(ap
 void AppOpenAdController::LoadAd() {
     dropAd(_appOpenAd);
     log().info("Loading app open ad.");
-    services().ads.loadAppOpen(kAdUnitId, AdRequest{}, lifetime(), [this](std::shared_ptr<AppOpenAd> ad, std::optional<AdError> error) {
-        if (error) {
-            log().error("App open ad failed to load an ad with error : " + error->text());
-            return;
-        }
-        if (!ad) {
-            log().error("Unexpected error: App open ad load event fired with  null ad and null error.");
-            return;
-        }
-        log().info("App open ad loaded with response : " + ad->responseInfo().text());
-        _appOpenAd = std::move(ad);
-        RegisterEventHandlers(*_appOpenAd);
-    });
+    services().ads.loadAppOpen(kAdUnitId, AdRequest{}, lifetime(),
+                               [this](std::shared_ptr<AppOpenAd> ad, std::optional<AdError> error) {
+                                   OnAppOpenAdLoaded(std::move(ad), std::move(error));
+                               });
+}
+
+void AppOpenAdController::OnAppOpenAdLoaded(std::shared_ptr<AppOpenAd> ad, std::optional<AdError> error) {
+    if (error) {
+        log().error("App open ad failed to load an ad with error : " + error->text());
+        return;
+    }
+    if (!ad) {
+        log().error("Unexpected error: App open ad load event fired with  null ad and null error.");
+        return;
+    }
+    log().info("App open ad loaded with response : " + ad->responseInfo().text());
+    _appOpenAd = std::move(ad);
+    RegisterEventHandlers(*_appOpenAd);
 }
 
 void AppOpenAdController::RegisterEventHandlers(AppOpenAd& ad) {

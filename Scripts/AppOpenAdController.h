@@ -30,6 +30,7 @@ protected:
 private:
     SV_FIELD(ComponentRef<GoogleAds2>, banneradmob);
 
+    void OnAppOpenAdLoaded(std::shared_ptr<AppOpenAd> ad, std::optional<AdError> error);
     void OnAppStateChanged(AppState state);
     void RegisterEventHandlers(AppOpenAd& ad);
     Task ShowAfterForeground();

@@ -1,6 +1,8 @@
 #include "Scripts/ConsentFlow.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "platform/ads/AdNetwork.h"
 
@@ -10,8 +12,8 @@ void ConsentFlow::onStart() {
     for (const OptionalRef<Button>* button : privacyButtons())
         if (*button) (*button)->setInteractable(false);
     const ConsentRequestParameters request{.tagForUnderAgeOfConsent = false};
-    services().consent.requestConsentInfoUpdate(request, lifetime(),
-                                                [this](std::optional<ConsentError> error) { OnConsentInfoUpdated(std::move(error)); });
+    services().consent.requestConsentInfoUpdate(
+        request, lifetime(), [this](std::optional<ConsentError> error) { OnConsentInfoUpdated(std::move(error)); });
 }
 
 void ConsentFlow::OnConsentInfoUpdated(std::optional<ConsentError> consentError) {
@@ -19,8 +21,8 @@ void ConsentFlow::OnConsentInfoUpdated(std::optional<ConsentError> consentError)
         log().info("error consentError = " + consentError->text());
         return;
     }
-    services().consent.loadAndShowConsentFormIfRequired(lifetime(),
-                                                        [this](std::optional<ConsentError> error) { OnConsentFormDone(std::move(error)); });
+    services().consent.loadAndShowConsentFormIfRequired(
+        lifetime(), [this](std::optional<ConsentError> error) { OnConsentFormDone(std::move(error)); });
 }
 
 void ConsentFlow::OnConsentFormDone(std::optional<ConsentError> formError) {
@@ -40,22 +42,25 @@ void ConsentFlow::OnConsentFormDone(std::optional<ConsentError> formError) {
 
 void ConsentFlow::UpdatePrivacyButton() {
     const auto buttons = privacyButtons();
-    if (!std::all_of(buttons.begin(), buttons.end(), [](const OptionalRef<Button>* b) { return static_cast<bool>(*b); })) return;
-    const bool required = services().consent.privacyOptionsRequirementStatus() == PrivacyOptionsRequirementStatus::Required;
+    const bool allAssigned = std::ranges::all_of(buttons, [](const auto* b) { return static_cast<bool>(*b); });
+    if (!allAssigned) return;
+    const bool required =
+        services().consent.privacyOptionsRequirementStatus() == PrivacyOptionsRequirementStatus::Required;
     for (const OptionalRef<Button>* button : buttons) (*button)->setInteractable(required);
 }
 
 void ConsentFlow::LoadAndShowConsentForm() {
     log().info("LoadAndShowConsentForm Start!");
-    services().consent.loadConsentForm(lifetime(), [this](std::shared_ptr<ConsentForm> form, std::optional<ConsentError> loadError) {
-        if (loadError) {
-            log().info("error loadError = " + loadError->text());
-            return;
-        }
-        form->show(lifetime(), [this](std::optional<ConsentError> showError) {
-            if (showError) log().info("error showError = " + showError->text());
+    services().consent.loadConsentForm(
+        lifetime(), [this](std::shared_ptr<ConsentForm> form, std::optional<ConsentError> loadError) {
+            if (loadError) {
+                log().info("error loadError = " + loadError->text());
+                return;
+            }
+            form->show(lifetime(), [this](std::optional<ConsentError> showError) {
+                if (showError) log().info("error showError = " + showError->text());
+            });
         });
-    });
 }
 
 }  // namespace game

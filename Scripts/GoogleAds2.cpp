@@ -7,9 +7,11 @@ namespace game {
 
 void GoogleAds2::BannerStart() {
     BannerDestroy();
-    bannerView = services().ads.createBanner(build::kAdUnitBanner, anchoredAdaptiveBannerSize(kFullWidth), AdPosition::Bottom);
+    bannerView =
+        services().ads.createBanner(build::kAdUnitBanner, anchoredAdaptiveBannerSize(kFullWidth), AdPosition::Bottom);
     bannerView->onLoaded.subscribe(lifetime(), [this] { log().info("バナー表示完了"); });
-    bannerView->onLoadFailed.subscribe(lifetime(), [this](const AdError& error) { log().info("バナー読み込み失敗" + error.text()); });
+    bannerView->onLoadFailed.subscribe(lifetime(),
+                                       [this](const AdError& error) { log().info("バナー読み込み失敗" + error.text()); });
     bannerView->load(keywordRequest(services().device));
 }
 

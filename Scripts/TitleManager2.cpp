@@ -68,7 +68,8 @@ void TitleManager2::EnterNewGame() {
 }
 
 void TitleManager2::EnterSavedGame() {
-    if (services().save.has(kGameStartFlag) || services().save.has(kOpeningFlag)) runtime().requestSceneLoad(kMainScene);
+    const SaveStore& save = services().save;
+    if (save.has(kGameStartFlag) || save.has(kOpeningFlag)) runtime().requestSceneLoad(kMainScene);
 }
 
 }  // namespace game

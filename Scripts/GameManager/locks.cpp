@@ -104,7 +104,8 @@ void GameManager::checkLockArrays() const {
                 throw BindError(std::string(pictures.name()) + " lists " + std::to_string(pictures.size()) +
                                 " sprites; the dials have " + std::to_string(lock.values) + " values");
             for (const SceneObject* dial : dials.items())
-                if (!dial->get<Image>()) throw BindError(std::string(dials.name()) + ": '" + dial->path() + "' has no image");
+                if (!dial->get<Image>())
+                    throw BindError(std::string(dials.name()) + ": '" + dial->path() + "' has no image");
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -63,6 +64,13 @@ bool isWithin(const SceneObject* inner, const SceneObject* outer) {
 }
 
 nlohmann::json rectJson(const ScreenRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+// A count of frames as the loop runs it; a double beyond an int's range has no int value.
+int frameCount(double frames, const char* what) {
+    const double rounded = std::round(frames);
+    if (std::abs(rounded) > std::numeric_limits<int>::max()) throw DriverError(std::string(what) + " is too large");
+    return static_cast<int>(rounded);
+}
 
 }  // namespace
 
@@ -167,7 +175,7 @@ void Driver::click(float x, float y) {
 void Driver::wait(double seconds) {
     if (seconds < 0) throw DriverError("cannot wait a negative time");
     beginCommand();
-    advance(static_cast<int>(std::lround(seconds * kFrameRate)));
+    advance(frameCount(seconds * kFrameRate, "SECONDS"));
 }
 
 void Driver::frames(int count) {
@@ -291,7 +299,7 @@ std::string tappableJson(Driver& d) {
 int wholeNumber(std::string_view text) {
     const double n = number(text, "N");
     if (n != std::floor(n)) throw DriverError("N must be a whole number");
-    return static_cast<int>(n);
+    return frameCount(n, "N");
 }
 
 // A command that answers a plain "ok" once it has run.

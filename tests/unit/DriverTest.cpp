@@ -191,6 +191,19 @@ TEST(DriverApi, PlayedLooksAtThePreviousCommandOnly) {
     EXPECT_FALSE(driver.played("Item"));
 }
 
+// Counts that no frame counter can hold are refused, not converted.
+TEST(DriverApi, FrameCountsBeyondWhatAnIntHoldsAreErrors) {
+    TempDir dir;
+    Options options;
+    options.scene = "Demo";
+    options.saveDir = dir.path();
+    Driver driver(options);
+    EXPECT_EQ(driver.execute("frames 1e12"), "error: N is too large");
+    EXPECT_EQ(driver.execute("frames -1e12"), "error: N is too large");
+    EXPECT_EQ(driver.execute("wait 1e300"), "error: SECONDS is too large");
+    EXPECT_EQ(driver.execute("frames 2"), "ok");
+}
+
 // A restart is a relaunch: what was logged before it still counts for `expect log`, and a
 // game that cannot start again answers errors instead of crashing the driver.
 TEST(DriverApi, RestartKeepsTheRunsLogAndSurvivesAGameThatCannotStart) {

@@ -255,6 +255,15 @@ using ColorField = ValueField<Color>;
 using Vec2Field = ValueField<Vec2>;
 using TextList = ValueField<std::vector<std::string>>;
 
+// How each kind reads its content value (Field.cpp); declared so that no file that uses a
+// kind instantiates the unspecialised member instead.
+template <> void ValueField<float>::set(const FieldValue&, BindContext&);
+template <> void ValueField<bool>::set(const FieldValue&, BindContext&);
+template <> void ValueField<std::string>::set(const FieldValue&, BindContext&);
+template <> void ValueField<Color>::set(const FieldValue&, BindContext&);
+template <> void ValueField<Vec2>::set(const FieldValue&, BindContext&);
+template <> void ValueField<std::vector<std::string>>::set(const FieldValue&, BindContext&);
+
 // An event whose persistent listeners content binds, as a list of "Class.Handler" strings.
 class EventField : public FieldBase, public Event {
 public:

@@ -59,10 +59,6 @@ void FieldBase::bindDefault(BindContext&) {
     if (required_ && !bound_) throw BindError("required field is not set and no object is named after it");
 }
 
-SceneObject* FieldBase::objectOrNull(BindContext& context, std::string_view name) {
-    return context.objectIfAny(name);
-}
-
 Component* findComponentOfType(SceneObject& object, bool (*matches)(Component&)) {
     for (const auto& c : object.components())
         if (matches(*c)) return c.get();
@@ -75,12 +71,11 @@ void ObjectRef::set(const FieldValue& value, BindContext& context) {
 }
 
 void ObjectRef::bindDefault(BindContext& context) {
-    if (byName_ && !target_) {
-        if (SceneObject* o = objectOrNull(context, name())) {
+    if (byName_)
+        if (SceneObject* o = context.objectIfAny(name())) {
             target_ = o;
             markBound();
         }
-    }
     FieldBase::bindDefault(context);
 }
 

@@ -74,7 +74,6 @@ public:
     virtual ~FieldBase() = default;
 
     const char* name() const { return name_; }
-    bool required() const { return required_; }
     bool isBound() const { return bound_; }
 
     // Sets the field from content.
@@ -85,8 +84,6 @@ public:
 
 protected:
     virtual void set(const FieldValue& value, BindContext& context) = 0;
-    // For references: whether an object of the field's name may be bound by default.
-    static SceneObject* objectOrNull(BindContext& context, std::string_view name);
     void markBound() { bound_ = true; }
 
 private:
@@ -135,27 +132,25 @@ public:
     explicit operator bool() const { return target_ != nullptr; }
 
     void bindDefault(BindContext& context) override {
-        if (byName_) {
-            if (SceneObject* o = objectOrNull(context, name())) {
-                target_ = pick(*o);
-                if (!target_) throw BindError("object '" + std::string(name()) + "' has no component of the field's type");
+        if (byName_)
+            if (SceneObject* o = context.objectIfAny(name())) {
+                bindTo(*o, name());
                 markBound();
             }
-        }
         FieldBase::bindDefault(context);
     }
 
 protected:
     void set(const FieldValue& value, BindContext& context) override {
         if (value.kind == FieldValue::Kind::Null) return;
-        SceneObject& o = context.object(expectString(value));
-        target_ = pick(o);
-        if (!target_) throw BindError("object '" + expectString(value) + "' has no component of the field's type");
+        const std::string& target = expectString(value);
+        bindTo(context.object(target), target);
     }
 
 private:
-    static T* pick(SceneObject& o) {
-        return static_cast<T*>(findComponentOfType(o, [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }));
+    void bindTo(SceneObject& o, std::string_view objectName) {
+        target_ = static_cast<T*>(findComponentOfType(o, [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }));
+        if (!target_) throw BindError("object '" + std::string(objectName) + "' has no component of the field's type");
     }
     T* target_ = nullptr;
     bool byName_;

@@ -18,7 +18,6 @@ public:
     using Fn = std::function<void(Args...)>;
 
     void subscribe(std::weak_ptr<void> receiver, Fn fn) { subscribers_.push_back({std::move(receiver), std::move(fn)}); }
-    std::size_t subscriberCount() const { return subscribers_.size(); }
 
 private:
     friend class AdNetwork;

@@ -12,15 +12,6 @@ const char* consentStatusName(ConsentStatus status) {
     return "?";
 }
 
-const char* privacyOptionsStatusName(PrivacyOptionsRequirementStatus status) {
-    switch (status) {
-        case PrivacyOptionsRequirementStatus::Unknown: return "Unknown";
-        case PrivacyOptionsRequirementStatus::Required: return "Required";
-        case PrivacyOptionsRequirementStatus::NotRequired: return "NotRequired";
-    }
-    return "?";
-}
-
 std::string ConsentError::text() const { return message + " (code " + std::to_string(code) + ")"; }
 
 }  // namespace sv

@@ -19,7 +19,6 @@ const char* consentStatusName(ConsentStatus status);
 
 // Whether the game must offer a way to change the decision (a privacy-options button).
 enum class PrivacyOptionsRequirementStatus { Unknown, Required, NotRequired };
-const char* privacyOptionsStatusName(PrivacyOptionsRequirementStatus status);
 
 struct ConsentRequestParameters {
     bool tagForUnderAgeOfConsent = false;

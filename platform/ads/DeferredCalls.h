@@ -25,7 +25,6 @@ public:
     void post(double dueAt, std::weak_ptr<void> receiver, Call call);
 
     void runDue(double now);
-    std::size_t pending() const { return entries_.size(); }
 
 private:
     struct Entry {

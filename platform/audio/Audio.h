@@ -29,7 +29,6 @@ public:
     const std::vector<PlayRecord>& record() const { return record_; }
     // Whether an audible one-shot play of `clip` is recorded at or after `position`.
     bool playedSince(std::size_t position, const std::string& clip) const;
-    bool hasBackend() const { return backend_ != nullptr; }
 
 private:
     std::unique_ptr<AudioBackend> backend_;

@@ -37,10 +37,6 @@ const ClassInfo* ClassRegistry::find(std::string_view name) const {
     return it == classes_.end() ? nullptr : &it->second;
 }
 
-ClassInfo* ClassRegistry::findMutable(std::string_view name) {
-    return const_cast<ClassInfo*>(static_cast<const ClassRegistry*>(this)->find(name));
-}
-
 void registerEngineComponents(ClassRegistry& registry) {
     registry.add<Image>("Image");
     registry.add<Text>("Text");

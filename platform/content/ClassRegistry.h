@@ -56,8 +56,6 @@ public:
     }
     // By exact name, or by the name with its first letter made upper case.
     const ClassInfo* find(std::string_view name) const;
-    // For adding handlers to a class registered elsewhere.
-    ClassInfo* findMutable(std::string_view name);
 
 private:
     ClassInfo& insert(std::string name, std::function<std::unique_ptr<Component>()> create);

@@ -25,9 +25,9 @@ public:
 
     void invoke() const;
 
-    // The names of the persistent listeners and of the named runtime listeners.
+    // The names of the persistent listeners and of the named runtime listeners; the count is
+    // of the runtime listeners, named or not.
     std::vector<std::string> names() const;
-    std::size_t persistentCount() const { return persistent_.size(); }
     std::size_t listenerCount() const { return runtime_.size(); }
 
 private:

@@ -37,7 +37,6 @@ struct ScreenRect {
 };
 
 inline Vec2 sceneToScreen(Vec2 scene) { return {scene.x + kCanvasWidth / 2, kCanvasHeight / 2 - scene.y}; }
-inline Vec2 screenToScene(Vec2 screen) { return {screen.x - kCanvasWidth / 2, kCanvasHeight / 2 - screen.y}; }
 
 // The screen rectangle of a box given by its centre in scene space and its size.
 inline ScreenRect screenRectOf(Vec2 sceneCentre, Vec2 size) {

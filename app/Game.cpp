@@ -50,7 +50,7 @@ Game::Game(const Options& options, FrontEnd frontEnd, const AudioBackendFactory&
     const OverlaySprites sprites = findOverlaySprites(content_->pictures());
     services_.ads.attach(*runtime_, sprites);
     services_.consent.attach(*runtime_, sprites);
-    content_->checkScenes(*runtime_);
+    content_->checkScenes(*runtime_, options.scene);
     runtime_->loadScene(options.scene);
 }
 

@@ -44,8 +44,9 @@ std::unique_ptr<Scene> ContentLibrary::build(const std::string& name, Runtime& r
     return buildScene(name, it->second.objects, *this, runtime);
 }
 
-void ContentLibrary::checkScenes(Runtime& runtime) {
-    for (const auto& [name, description] : scenes_) buildScene(name, description.objects, *this, runtime);
+void ContentLibrary::checkScenes(Runtime& runtime, std::string_view except) {
+    for (const auto& [name, description] : scenes_)
+        if (name != except) buildScene(name, description.objects, *this, runtime);
 }
 
 std::vector<std::string> ContentLibrary::sceneNames() const {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/SoundLibrary.h"
@@ -30,8 +31,9 @@ public:
     ContentLibrary(std::filesystem::path root, const ClassRegistry& registry);
 
     std::unique_ptr<Scene> build(const std::string& name, Runtime& runtime) override;
-    // Builds every scene once without starting it, so that a binding error shows at start.
-    void checkScenes(Runtime& runtime);
+    // Builds every scene but `except` once without starting it, so that a binding error
+    // shows at start; `except` is the start scene, which the caller builds right after.
+    void checkScenes(Runtime& runtime, std::string_view except = {});
 
     std::vector<std::string> sceneNames() const;
     const std::filesystem::path& root() const { return root_; }

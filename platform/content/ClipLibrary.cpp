@@ -86,14 +86,12 @@ ClipTrack readTrack(const Json& t, const PictureLibrary& pictures, const std::st
 void ClipLibrary::loadFile(const std::filesystem::path& path, const std::string& file, const PictureLibrary& pictures) {
     const Json root = readJsonFile(path, file);
     requireObject(root, file, "");
-    for (const auto& [key, value] : root.items())
-        if (key != "clips") throw ContentError(file, pointerJoin("", key), "unknown key (expected \"clips\")");
+    rejectUnknownKeys(root, {"clips"}, file, "", "(expected \"clips\")");
     const Json& all = requireObject(memberOrNull(root, "clips"), file, "/clips");
     for (const auto& [name, def] : all.items()) {
         const std::string at = pointerJoin("/clips", name);
         requireObject(def, file, at);
-        for (const auto& [key, value] : def.items())
-            if (key != "tracks") throw ContentError(file, pointerJoin(at, key), "unknown key (expected \"tracks\")");
+        rejectUnknownKeys(def, {"tracks"}, file, at, "(expected \"tracks\")");
         if (clips_.count(name)) throw ContentError(file, at, "clip '" + name + "' is defined twice");
         Clip clip{name, 0, {}};
         const std::string tracksAt = pointerJoin(at, "tracks");

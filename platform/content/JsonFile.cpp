@@ -1,5 +1,6 @@
 #include "platform/content/JsonFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -107,6 +108,13 @@ const Json& requireObject(const Json& value, const std::string& file, const std:
 const Json& requireArray(const Json& value, const std::string& file, const std::string& pointer) {
     if (!value.is_array()) throw ContentError(file, pointer.empty() ? "/" : pointer, "expected an array");
     return value;
+}
+
+void rejectUnknownKeys(const Json& object, std::initializer_list<std::string_view> allowed, const std::string& file,
+                       const std::string& pointer, const std::string& hint) {
+    for (const auto& [key, value] : object.items())
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+            throw ContentError(file, pointerJoin(pointer, key), "unknown key " + hint);
 }
 
 const Json& memberOrNull(const Json& object, const char* key) {

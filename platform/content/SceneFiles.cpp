@@ -44,8 +44,7 @@ private:
         if (!std::filesystem::exists(target)) throw ContentError(file, at, "included file " + targetName + " does not exist");
         const Json included = readJsonFile(target, targetName);
         requireObject(included, targetName, "");
-        for (const auto& [key, value] : included.items())
-            if (key != "objects") throw ContentError(targetName, pointerJoin("", key), "unknown key (an included file holds \"objects\")");
+        rejectUnknownKeys(included, {"objects"}, targetName, "", "(an included file holds \"objects\")");
         if (!included.contains("objects")) throw ContentError(targetName, "/", "an included file needs \"objects\"");
         stack_.push_back(target);
         expandList(included["objects"], target, "/objects", out, depth + 1);
@@ -77,8 +76,7 @@ SceneDescription readSceneFiles(const std::filesystem::path& rootFile, const std
     const std::string file = displayName(rootFile, contentRoot);
     const Json root = readJsonFile(rootFile, file);
     requireObject(root, file, "");
-    for (const auto& [key, value] : root.items())
-        if (key != "scene" && key != "objects") throw ContentError(file, pointerJoin("", key), "unknown key (expected \"scene\" and \"objects\")");
+    rejectUnknownKeys(root, {"scene", "objects"}, file, "", "(expected \"scene\" and \"objects\")");
     if (!root.contains("scene") || !root["scene"].is_string()) throw ContentError(file, "/scene", "a scene file needs its \"scene\" name");
     SceneDescription description{root["scene"].get<std::string>(), Json::array()};
     if (!root.contains("objects")) throw ContentError(file, "/", "a scene file needs \"objects\"");

@@ -54,14 +54,12 @@ Json substitute(const Json& node, const Json& args, const std::string& file, con
 void TemplateLibrary::loadFile(const std::filesystem::path& path, const std::string& file) {
     const Json root = readJsonFile(path, file);
     requireObject(root, file, "");
-    for (const auto& [key, value] : root.items())
-        if (key != "templates") throw ContentError(file, pointerJoin("", key), "unknown key (expected \"templates\")");
+    rejectUnknownKeys(root, {"templates"}, file, "", "(expected \"templates\")");
     const Json& all = requireObject(memberOrNull(root, "templates"), file, "/templates");
     for (const auto& [name, def] : all.items()) {
         const std::string at = pointerJoin("/templates", name);
         requireObject(def, file, at);
-        for (const auto& [key, value] : def.items())
-            if (key != "params" && key != "object") throw ContentError(file, pointerJoin(at, key), "unknown key (expected \"params\" or \"object\")");
+        rejectUnknownKeys(def, {"params", "object"}, file, at, "(expected \"params\" or \"object\")");
         if (!def.contains("object")) throw ContentError(file, at, "a template needs an \"object\"");
         if (templates_.count(name)) throw ContentError(file, at, "template '" + name + "' is defined twice");
         const Json params = def.contains("params") ? requireObject(def["params"], file, pointerJoin(at, "params")) : Json::object();

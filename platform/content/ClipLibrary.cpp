@@ -1,5 +1,7 @@
 #include "platform/content/ClipLibrary.h"
 
+#include <algorithm>
+
 #include "platform/content/ContentError.h"
 #include "platform/content/JsonFile.h"
 #include "platform/content/PictureLibrary.h"
@@ -57,6 +59,7 @@ ClipKey readKey(const Json& pair, ClipTrack::Property property, const PictureLib
 ClipTrack readTrack(const Json& t, const PictureLibrary& pictures, const std::string& file, const std::string& at) {
     requireObject(t, file, at);
     ClipTrack track;
+    const PropertyName* driven = nullptr;
     const Json* keys = nullptr;
     for (const auto& [name, value] : t.items()) {
         if (name == "target") {
@@ -66,12 +69,13 @@ ClipTrack readTrack(const Json& t, const PictureLibrary& pictures, const std::st
         }
         const auto* p = std::find_if(std::begin(kProperties), std::end(kProperties), [&](const PropertyName& n) { return name == n.key; });
         if (p == std::end(kProperties)) throw ContentError(file, pointerJoin(at, name), "unknown key (expected target and one of active, position, color, sprite)");
-        if (keys) throw ContentError(file, pointerJoin(at, name), "a track drives one property");
-        track.property = p->property;
+        if (driven) throw ContentError(file, pointerJoin(at, name), "a track drives one property");
+        driven = p;
         keys = &value;
     }
-    if (!keys) throw ContentError(file, at, "a track needs one of active, position, color, sprite");
-    const std::string keysAt = pointerJoin(at, std::string(kProperties[static_cast<int>(track.property)].key));
+    if (!driven) throw ContentError(file, at, "a track needs one of active, position, color, sprite");
+    track.property = driven->property;
+    const std::string keysAt = pointerJoin(at, driven->key);
     requireArray(*keys, file, keysAt);
     if (keys->empty()) throw ContentError(file, keysAt, "a track needs at least one key");
     for (std::size_t i = 0; i < keys->size(); ++i) {

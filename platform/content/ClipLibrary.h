@@ -8,10 +8,10 @@
 //   {"target": "glow", "color":    [[0, "#ffffff00"], [0.4, "#ffffffff"]]}
 //   {"target": "",     "sprite":   [[0, "hand_1"], [0.2, "hand_2"]]}
 
-#include <deque>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/anim/Clip.h"
 

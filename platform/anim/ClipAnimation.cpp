@@ -20,8 +20,6 @@ std::pair<const ClipKey*, const ClipKey*> bracket(const std::vector<ClipKey>& ke
     return {before, next == keys.end() ? before : &*next};
 }
 
-float mix(float a, float b, float t) { return a + (b - a) * t; }
-
 void applyTrack(const ClipTrack& track, SceneObject& target, double at) {
     if (track.keys.empty()) return;
     const auto [a, b] = bracket(track.keys, at);
@@ -34,12 +32,10 @@ void applyTrack(const ClipTrack& track, SceneObject& target, double at) {
             if (auto* image = target.get<Image>()) image->sprite.assign(a->sprite);
             break;
         case ClipTrack::Property::Position:
-            target.setLocalPosition({mix(a->position.x, b->position.x, t), mix(a->position.y, b->position.y, t)});
+            target.setLocalPosition(mix(a->position, b->position, t));
             break;
         case ClipTrack::Property::Color:
-            if (auto* image = target.get<Image>())
-                image->color = Color{mix(a->color.r, b->color.r, t), mix(a->color.g, b->color.g, t),
-                                     mix(a->color.b, b->color.b, t), mix(a->color.a, b->color.a, t)};
+            if (auto* image = target.get<Image>()) image->color = mix(a->color, b->color, t);
             break;
     }
 }

@@ -23,11 +23,21 @@ struct Vec2 {
     friend bool operator==(Vec2 a, Vec2 b) = default;
 };
 
-// Straight (not premultiplied) RGBA, each component 0..1.
+// Straight (not premultiplied) RGBA, each component 0..1. A tint multiplies channel by
+// channel, so white leaves a colour as it is.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     friend bool operator==(const Color&, const Color&) = default;
+    friend Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
 };
+
+// The way from `from` to `to` at t (0..1), component by component: what animations and
+// gradients use between two keys.
+inline Vec2 mix(Vec2 from, Vec2 to, float t) { return from + (to - from) * t; }
+inline Color mix(Color from, Color to, float t) {
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+            from.a + (to.a - from.a) * t};
+}
 
 // An axis-aligned rectangle in screen space: top-left corner and size.
 struct ScreenRect {

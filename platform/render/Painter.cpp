@@ -12,10 +12,6 @@ namespace {
 Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); }
 SDL_Color toBytes(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 bool same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-Color mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
 int pixel(float v) { return static_cast<int>(std::lround(v)); }
 
 // The bounding box of the pixels that are not fully transparent.

@@ -13,8 +13,6 @@
 namespace sv {
 namespace {
 
-Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 bool onCanvas(const ScreenRect& r) {
     return r.w > 0 && r.h > 0 && r.x < kCanvasWidth && r.y < kCanvasHeight && r.x + r.w > 0 && r.y + r.h > 0;
 }

@@ -1,11 +1,12 @@
 #include "app/Driver.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <istream>
 #include <limits>
 #include <ostream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -25,19 +26,6 @@ std::vector<std::string_view> words(std::string_view line) {
         if (i > start) out.push_back(line.substr(start, i - start));
     }
     return out;
-}
-
-// The rest of the line after the first `n` words, trimmed (texts with spaces).
-std::string_view restAfter(std::string_view line, std::size_t n) {
-    std::size_t i = 0;
-    for (std::size_t w = 0; w < n; ++w) {
-        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-    }
-    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-    std::size_t end = line.size();
-    while (end > i && std::isspace(static_cast<unsigned char>(line[end - 1]))) --end;
-    return line.substr(i, end - i);
 }
 
 double number(std::string_view text, const char* what) {
@@ -260,7 +248,13 @@ struct CommandLine {
     std::vector<std::string_view> words;
 
     std::string_view word(std::size_t i) const { return words[i]; }
-    std::string rest(std::size_t skip) const { return std::string(restAfter(line, skip)); }
+    // From the word `skip` to the end of the last one, spaces inside kept.
+    std::string rest(std::size_t skip) const {
+        if (skip >= words.size()) return {};
+        const char* from = words[skip].data();
+        const char* to = words.back().data() + words.back().size();
+        return std::string(from, to);
+    }
 };
 
 struct Command {

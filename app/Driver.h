@@ -6,7 +6,6 @@
 // Every command answers one line: "ok", "ok " + one line of JSON, or "error: reason".
 // The typed functions throw DriverError instead of answering an error.
 
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>

@@ -3,7 +3,6 @@
 // options. The window and the headless driver each own one; the driver's `restart` makes
 // a new one on the same save directory.
 
-#include <functional>
 #include <memory>
 
 #include "app/GameServices.h"

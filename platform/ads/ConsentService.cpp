@@ -1,5 +1,7 @@
 #include "platform/ads/ConsentService.h"
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/ads/ConsentFormView.h"

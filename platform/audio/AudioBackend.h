@@ -2,9 +2,7 @@
 // Where sound goes. The game always talks to an Audio (below), which records every play
 // and hands audible ones to a backend: SDL_mixer in the window, nothing in headless runs.
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace sv {
 

@@ -1,5 +1,6 @@
 #include "platform/content/SceneBuilder.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 

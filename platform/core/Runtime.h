@@ -24,6 +24,7 @@
 namespace sv {
 
 class Component;
+class Runtime;
 class Scene;
 class SceneObject;
 struct Services;
@@ -33,7 +34,7 @@ struct Services;
 class SceneSource {
 public:
     virtual ~SceneSource() = default;
-    virtual std::unique_ptr<Scene> build(const std::string& name, class Runtime& runtime) = 0;
+    virtual std::unique_ptr<Scene> build(const std::string& name, Runtime& runtime) = 0;
 };
 
 // What a tap at a point reaches.

@@ -3,7 +3,6 @@
 // animations of its components. Everything of a scene dies with it; only services outlive
 // it (see Services.h).
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>

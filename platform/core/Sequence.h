@@ -13,7 +13,6 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
-#include <memory>
 #include <vector>
 
 namespace sv {

@@ -8,7 +8,6 @@
 // store starts empty. A write that fails logs one error line; the flags stay in memory.
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>

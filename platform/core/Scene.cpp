@@ -72,12 +72,10 @@ void Scene::runStarts() {
     }
 }
 
+// Only runStarts() adds to the list, so what an update enables joins it next frame.
 void Scene::runUpdates() {
-    // Index loop: an update may start components that join the list.
-    for (std::size_t i = 0; i < updaters_.size(); ++i) {
-        Component* c = updaters_[i];
+    for (Component* c : updaters_)
         if (c->object().activeInHierarchy()) c->onUpdate();
-    }
 }
 
 void Scene::addAnimation(std::function<bool(double)> step) { newAnimations_.push_back(std::move(step)); }

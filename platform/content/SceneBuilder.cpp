@@ -1,6 +1,7 @@
 #include "platform/content/SceneBuilder.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -138,14 +139,16 @@ private:
         const std::string name = json["name"].get<std::string>();
         if (name.find('/') != std::string::npos) fail(src, "", "object '" + name + "': a name may not contain '/'");
         SceneObject& object = parent.addChild(name);
-        try {
-            if (json.contains("tag")) object.setTag(json["tag"].get<std::string>());
-            if (json.contains("active")) object.setActive(json["active"].get<bool>());
-            object.setLocalPosition(readVec2(json, "pos", {0, 0}));
-            object.setSize(readVec2(json, "size", parent.parent() ? parent.size() : Vec2{kCanvasWidth, kCanvasHeight}));
-        } catch (const nlohmann::json::exception&) {
+        const bool tagOk = !json.contains("tag") || json["tag"].is_string();
+        const bool activeOk = !json.contains("active") || json["active"].is_boolean();
+        const auto pos = readVec2(json, "pos", {0, 0});
+        const auto size = readVec2(json, "size", parent.parent() ? parent.size() : Vec2{kCanvasWidth, kCanvasHeight});
+        if (!tagOk || !activeOk || !pos || !size)
             fail(src, "", "object '" + object.path() + "': tag is a string, active a boolean, pos and size [x, y]");
-        }
+        if (json.contains("tag")) object.setTag(json["tag"].get<std::string>());
+        if (json.contains("active")) object.setActive(json["active"].get<bool>());
+        object.setLocalPosition(*pos);
+        object.setSize(*size);
         created_.emplace_back(&object, &json);
         if (json.contains("children")) {
             const Json& children = json["children"];
@@ -153,11 +156,12 @@ private:
         }
     }
 
-    static Vec2 readVec2(const Json& json, const char* key, Vec2 fallback) {
+    // [x, y], or `fallback` where the key is absent; nothing where it is malformed.
+    static std::optional<Vec2> readVec2(const Json& json, const char* key, Vec2 fallback) {
         if (!json.contains(key)) return fallback;
         const Json& v = json[key];
-        if (!v.is_array() || v.size() != 2) throw nlohmann::json::type_error::create(302, "not [x, y]", nullptr);
-        return {v[0].get<float>(), v[1].get<float>()};
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return std::nullopt;
+        return Vec2{v[0].get<float>(), v[1].get<float>()};
     }
 
     void createComponents(SceneObject& object, const Json& json) {

@@ -1,10 +1,18 @@
 #include "platform/ui/GridLayout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "platform/core/SceneObject.h"
 
 namespace sv {
+
+void GridLayout::onBound() {
+    const float n = columns;
+    if (!(n >= 1 && n <= kMaxColumns && n == std::floor(n)))
+        throw BindError("columns must be a whole number from 1 to " + std::to_string(kMaxColumns));
+}
 
 void GridLayout::arrange() {
     const Vec2 box = object().size();

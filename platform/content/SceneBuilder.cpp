@@ -39,7 +39,6 @@ FieldValue toFieldValue(const Json& j) {
         for (const auto& item : j) v.items.push_back(toFieldValue(item));
     } else if (j.is_object()) {
         v.kind = FieldValue::Kind::Object;
-        for (const auto& [key, item] : j.items()) v.members.emplace_back(key, toFieldValue(item));
     }
     return v;
 }

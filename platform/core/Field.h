@@ -32,15 +32,15 @@ struct Clip;
 
 using Sprite = const Picture*;
 
-// A content value, as the loader hands it to a field.
+// A content value, as the loader hands it to a field. No field kind takes an object, so an
+// object arrives as its kind alone, for the message that rejects it.
 struct FieldValue {
     enum class Kind { Null, Bool, Number, String, Array, Object };
     Kind kind = Kind::Null;
     bool boolean = false;
     double number = 0;
     std::string string;
-    std::vector<FieldValue> items;                             // Array
-    std::vector<std::pair<std::string, FieldValue>> members;   // Object, in authored order
+    std::vector<FieldValue> items;  // Array
 
     const char* kindName() const;
 };

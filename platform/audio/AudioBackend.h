@@ -1,5 +1,5 @@
 #pragma once
-// Where sound goes. The game always talks to an Audio (below), which records every play
+// Where sound goes. The game always talks to an Audio (Audio.h), which records every play
 // and hands audible ones to a backend: SDL_mixer in the window, nothing in headless runs.
 
 #include <string>

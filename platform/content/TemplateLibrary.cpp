@@ -63,7 +63,7 @@ void TemplateLibrary::loadFile(const std::filesystem::path& path, const std::str
         if (!def.contains("object")) throw ContentError(file, at, "a template needs an \"object\"");
         if (templates_.count(name)) throw ContentError(file, at, "template '" + name + "' is defined twice");
         const Json params = def.contains("params") ? requireObject(def["params"], file, pointerJoin(at, "params")) : Json::object();
-        templates_[name] = Template{params, requireObject(def["object"], file, pointerJoin(at, "object")), file};
+        templates_[name] = Template{params, requireObject(def["object"], file, pointerJoin(at, "object"))};
     }
 }
 

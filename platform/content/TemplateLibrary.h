@@ -27,13 +27,11 @@ public:
 
     // The object a use describes, not yet expanded further. Throws ContentError.
     Json instantiate(const Json& use, const std::string& file, const std::string& pointer) const;
-    bool empty() const { return templates_.empty(); }
 
 private:
     struct Template {
         Json params;  // name -> default (null: required)
         Json object;
-        std::string file;
     };
     std::map<std::string, Template, std::less<>> templates_;
 };

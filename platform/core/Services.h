@@ -10,7 +10,6 @@ class Audio;
 class Device;
 class AdNetwork;
 class ConsentService;
-class SoundLibrary;
 
 struct Services {
     Log& log;

@@ -1,7 +1,8 @@
 #pragma once
-// A sound source with one clip of the sound library. play() plays it once; a muted source
-// stays silent (the play is still recorded). A looping source is background music: it
-// plays while its object is effectively active and stops when it is hidden.
+// A sound source with one clip of the sound library. play() plays it once; a muted source's
+// plays stay silent (they are still recorded). A looping source is background music: it
+// plays while its object is effectively active and stops when it is hidden; mute does not
+// reach it (the game silences music by hiding its object).
 
 #include "platform/core/Component.h"
 #include "platform/core/Field.h"

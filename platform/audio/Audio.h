@@ -21,11 +21,15 @@ public:
     Audio() = default;
     explicit Audio(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
 
+    // Once at start, with every clip the content describes (the backend readies them).
     void prepare(const SoundLibrary& library);
+    // Every play is recorded; only audible ones reach the backend. A loop's handle is what
+    // stopLoop() takes; without a backend it is a number of its own.
     void playOnce(const std::string& clip, bool muted);
     int startLoop(const std::string& clip);
     void stopLoop(int handle);
 
+    // What was played, in order: the one-shots (muted or not) and the loops started.
     const std::vector<PlayRecord>& record() const { return record_; }
     // Whether an audible one-shot play of `clip` is recorded at or after `position`.
     bool playedSince(std::size_t position, const std::string& clip) const;

@@ -17,8 +17,9 @@ public:
     using Fn = std::function<void()>;
     using ListenerId = int;
 
+    // Content's bindings, made by the loader with the call's name ("GameManager.Pushtoroom1").
     void addPersistent(std::string name, Fn fn);
-    // `name` is what the driver reports for this listener ("ads.close"); may be empty.
+    // Code's listeners. `name` is what the driver reports for one ("ads.close"); may be empty.
     ListenerId addListener(Fn fn, std::string name = {});
     void removeListener(ListenerId id);
     void removeAllListeners();

@@ -129,14 +129,14 @@ void AdNetwork::closeShowing() {
     Showing closing = std::move(*showing_);
     showing_.reset();
     closing.ad->state_ = FullScreenAd::State::Used;
-    retire(*closing.view.root);
+    retired_.retire(*closing.view.root);
     if (closing.onReward) calls_.post(now(), closing.rewardReceiver, [fn = closing.onReward] { fn(kReward); });
     calls_.post(now(), [ad = closing.ad] { ad->onClosed.emit(); });
 }
 
 void AdNetwork::destroyAd(FullScreenAd& ad) {
     if (showing_ && showing_->ad.get() == &ad) {
-        retire(*showing_->view.root);
+        retired_.retire(*showing_->view.root);
         showing_.reset();
     }
     ad.state_ = FullScreenAd::State::Destroyed;
@@ -175,7 +175,7 @@ void AdNetwork::loadBanner(const std::shared_ptr<BannerView>& banner, const AdRe
 void AdNetwork::destroyBanner(BannerView& banner) {
     if (banner.destroyed_) return;
     banner.destroyed_ = true;
-    if (banner.view_) retire(*banner.view_);
+    if (banner.view_) retired_.retire(*banner.view_);
     banner.view_ = nullptr;
     std::erase_if(banners_, [&](const auto& b) { return b.get() == &banner; });
 }
@@ -197,16 +197,8 @@ void AdNetwork::deliverAppState(AppState state) {
     }
 }
 
-// Views come down in the pump, not inside the tap that closed them: the tapped button is
-// part of the view.
-void AdNetwork::retire(SceneObject& view) {
-    view.setActive(false);
-    retired_.push_back(&view);
-}
-
 void AdNetwork::pump() {
-    for (SceneObject* view : retired_) view->parent()->destroyChild(*view);
-    retired_.clear();
+    retired_.destroyAll();
     if (showing_) showCountdown(showing_->view, showing_->closableAt - now(), device_.isJapanese());
     calls_.runDue(now());
 }

@@ -118,7 +118,6 @@ private:
     void loadBanner(const std::shared_ptr<BannerView>& banner, const AdRequest& request);
     void destroyBanner(BannerView& banner);
     void deliverAppState(AppState state);
-    void retire(SceneObject& view);
     void pump();
     double now() const;
     void requireAttached() const;
@@ -133,7 +132,7 @@ private:
     DeferredCalls calls_;
     std::optional<Showing> showing_;
     std::vector<std::shared_ptr<BannerView>> banners_;
-    std::vector<SceneObject*> retired_;
+    RetiredViews retired_;
     std::vector<StateListener> stateListeners_;
     std::vector<RequestRecord> requests_;
     int deviceListener_ = 0;

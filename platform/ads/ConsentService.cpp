@@ -105,11 +105,9 @@ void ConsentService::showForm(std::weak_ptr<void> receiver, ConsentCompletion co
     formCompletion_ = std::move(completion);
 }
 
-// The form comes down in the pump, not inside the tap on one of its buttons.
 void ConsentService::decide(bool consented) {
     if (!form_) return;
-    form_->setActive(false);
-    retired_.push_back(form_);
+    retired_.retire(*form_);
     form_ = nullptr;
     consented_ = consented;
     writeFile();
@@ -141,8 +139,7 @@ void ConsentService::writeFile() {
 }
 
 void ConsentService::pump() {
-    for (SceneObject* view : retired_) overlay_->root().destroyChild(*view);
-    retired_.clear();
+    retired_.destroyAll();
     calls_.runDue(now());
 }
 

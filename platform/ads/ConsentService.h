@@ -100,7 +100,7 @@ private:
     OverlayParts parts_;
     std::unique_ptr<Scene> overlay_;
     SceneObject* form_ = nullptr;
-    std::vector<SceneObject*> retired_;
+    RetiredViews retired_;
     std::weak_ptr<void> formReceiver_;
     ConsentCompletion formCompletion_;
     DeferredCalls calls_;

@@ -44,6 +44,16 @@ Text& OverlayParts::label(SceneObject& parent, std::string name, Box box, std::s
     return t;
 }
 
+void RetiredViews::retire(SceneObject& view) {
+    view.setActive(false);
+    views_.push_back(&view);
+}
+
+void RetiredViews::destroyAll() {
+    for (SceneObject* view : views_) view->parent()->destroyChild(*view);
+    views_.clear();
+}
+
 SceneObject& OverlayParts::button(SceneObject& parent, std::string name, Box box, ButtonSpec spec,
                                   std::function<void()> onTap) const {
     SceneObject& o = tinted(parent, std::move(name), box, spec.color, sprites_.button);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Field.h"
 #include "platform/core/Geometry.h"
@@ -56,6 +57,17 @@ public:
 
 private:
     OverlaySprites sprites_;
+};
+
+// Views that come down from inside a tap on one of their own buttons: hidden at once and
+// destroyed by destroyAll() in the service's next pump, once no tap is being handled.
+class RetiredViews {
+public:
+    void retire(SceneObject& view);
+    void destroyAll();
+
+private:
+    std::vector<SceneObject*> views_;
 };
 
 }  // namespace sv

@@ -102,11 +102,12 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
-// Visits an object and everything below it in tree (drawing) order.
+// Visits an object and everything below it in tree (drawing) order. An index loop, as in
+// activation: `fn` may run hooks (onDestroy) that add objects, which are visited too.
 template <class Fn>
 void forEachInTree(SceneObject& root, Fn&& fn) {
     fn(root);
-    for (const auto& child : root.children()) forEachInTree(*child, fn);
+    for (std::size_t i = 0; i < root.children().size(); ++i) forEachInTree(*root.children()[i], fn);
 }
 
 }  // namespace sv

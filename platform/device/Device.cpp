@@ -61,11 +61,11 @@ std::string languageFromEnvironment() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
         if (!value || !*value) continue;
+        // "ja_JP.UTF-8" -> "ja"; the C locale ("C", "C.UTF-8", "POSIX") speaks English.
         std::string code(value);
-        if (code == "C" || code == "POSIX") return "en";
         code = code.substr(0, std::min(code.find_first_of("_.@"), code.size()));
         std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::tolower(c); });
-        return code.empty() ? "en" : code;
+        return code.empty() || code == "c" || code == "posix" ? "en" : code;
     }
     return "en";
 }

@@ -8,9 +8,13 @@
 // The order written is the order applied; it is part of the rule. Effects name their
 // objects by member pointer, so a misspelt or mistyped field does not compile. A row ties
 // such a list to the handler name a button calls.
+//
+// Conditions guard a part of a list: `when(selected(ice), ...)`, `when(hasFlag("Gotmelt"), ...)`,
+// `firstOf(rule(cond, ...), rule(cond, ...), otherwise(...))` takes the first rule that holds.
 
 #include <concepts>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,9 +25,27 @@ namespace game {
 // The save store of the game a component runs in.
 inline SaveStore& saveStoreOf(const Component& owner) { return owner.object().scene().runtime().services().save; }
 
+// An item of the inventory bar: its icon, the toggle that selects it, and its close-up. An item is
+// selected while its toggle is on and its icon is shown (the toggle first: an icon that left
+// the bar keeps its toggle on, and must not count).
+template <class Owner>
+struct ItemParts {
+    ObjectRef Owner::* icon;
+    ComponentRef<Toggle> Owner::* toggle;
+    ObjectRef Owner::* closeUp;
+};
+
+template <class Owner>
+bool isSelected(const Owner& owner, ItemParts<Owner> item) {
+    return (owner.*item.toggle)->isOn() && (owner.*item.icon)->activeInHierarchy();
+}
+
 // Effects that do not need their owner's fields, usable in any owner's list.
 struct RecordFlag {
     const char* key;
+};
+struct WriteLog {
+    const char* text;
 };
 struct FlagPresent {
     const char* key;
@@ -33,7 +55,8 @@ template <class Owner>
 class Effects;
 
 template <class Part, class Owner>
-concept EffectPart = std::same_as<std::decay_t<Part>, Effects<Owner>> || std::same_as<std::decay_t<Part>, RecordFlag>;
+concept EffectPart = std::same_as<std::decay_t<Part>, Effects<Owner>> || std::same_as<std::decay_t<Part>, RecordFlag> ||
+                     std::same_as<std::decay_t<Part>, WriteLog>;
 
 template <class Owner>
 class Effects {
@@ -64,6 +87,9 @@ private:
     void add(RecordFlag flag) {
         steps_.push_back([key = flag.key](Owner& owner) { saveStoreOf(owner).record(key); });
     }
+    void add(WriteLog line) {
+        steps_.push_back([text = line.text](Owner& owner) { owner.log().info(text); });
+    }
 
     std::vector<Step> steps_;
 };
@@ -78,6 +104,8 @@ struct Row {
     Effects<Owner> effects;
 };
 
+// --- Effects ---
+
 // Shows or hides scene objects, in the order given.
 template <class Owner, class... Members>
 Effects<Owner> show(Members Owner::*... members) {
@@ -87,6 +115,12 @@ Effects<Owner> show(Members Owner::*... members) {
 template <class Owner, class... Members>
 Effects<Owner> hide(Members Owner::*... members) {
     return Effects<Owner>(Effects<Owner>::of([members](Owner& owner) { (owner.*members)->setActive(false); })...);
+}
+
+// Takes an item out of the bar: its icon goes, its toggle stays as it is.
+template <class Owner>
+Effects<Owner> useUp(ItemParts<Owner> item) {
+    return hide(item.icon);
 }
 
 // Plays a sound source once.
@@ -101,23 +135,130 @@ Effects<Owner> clip(ComponentRef<ClipAnimation> Owner::* animation, const char* 
     return Effects<Owner>::of([animation, name](Owner& owner) { (owner.*animation)->play(name); });
 }
 
+// Fires a named trigger of an animation state machine.
+template <class Owner>
+Effects<Owner> trigger(ComponentRef<AnimationTrigger> Owner::* animation, const char* name) {
+    return Effects<Owner>::of([animation, name](Owner& owner) { (owner.*animation)->setTrigger(name); });
+}
+
 // Starts a timed sequence of the owner.
 template <class Owner>
 Effects<Owner> sequence(Task (Owner::*body)()) {
     return Effects<Owner>::of([body](Owner& owner) { owner.scene().scheduler().start(owner, (owner.*body)()); });
 }
 
+// Sets a puzzle boolean of the owner.
+template <class Owner>
+Effects<Owner> set(bool Owner::* state, bool value) {
+    return Effects<Owner>::of([state, value](Owner& owner) { owner.*state = value; });
+}
+
+// Moves an object to a local position (its parent's coordinates, y up).
+template <class Owner>
+Effects<Owner> placeAt(ObjectRef Owner::* member, Vec2 position) {
+    return Effects<Owner>::of([member, position](Owner& owner) { (owner.*member)->setLocalPosition(position); });
+}
+
 // Records a progress flag.
 inline RecordFlag record(const char* key) { return {key}; }
 
-// The effects that follow apply only while a progress flag is present.
+// Writes an info line to the log.
+inline WriteLog logLine(const char* text) { return {text}; }
+
+// --- Conditions ---
+
+template <class Owner>
+struct Condition {
+    std::function<bool(const Owner&)> holds;
+};
+
+// A progress flag is present.
 inline FlagPresent hasFlag(const char* key) { return {key}; }
 
+template <class Owner>
+Condition<Owner> condition(FlagPresent flag) {
+    return {[key = flag.key](const Owner& owner) { return saveStoreOf(owner).has(key); }};
+}
+template <class Owner>
+Condition<Owner> condition(Condition<Owner> test) {
+    return test;
+}
+
+// A puzzle boolean is set, or is not.
+template <class Owner>
+Condition<Owner> isSet(bool Owner::* state) {
+    return {[state](const Owner& owner) { return owner.*state; }};
+}
+template <class Owner>
+Condition<Owner> notSet(bool Owner::* state) {
+    return {[state](const Owner& owner) { return !(owner.*state); }};
+}
+
+// An item is selected in the bar.
+template <class Owner>
+Condition<Owner> selected(ItemParts<Owner> item) {
+    return {[item](const Owner& owner) { return isSelected(owner, item); }};
+}
+
+// Every one of several conditions holds.
+template <class Owner, class... More>
+Condition<Owner> allOf(Condition<Owner> first, More... more) {
+    return {[tests = std::vector<Condition<Owner>>{std::move(first), condition<Owner>(more)...}](const Owner& owner) {
+        for (const Condition<Owner>& test : tests)
+            if (!test.holds(owner)) return false;
+        return true;
+    }};
+}
+
+template <class Owner, class... More>
+Condition<Owner> allOf(FlagPresent first, Condition<Owner> second, More... more) {
+    return allOf(condition<Owner>(first), std::move(second), more...);
+}
+
+// The effects that follow apply only while a condition holds.
+template <class Owner, EffectPart<Owner>... Parts>
+Effects<Owner> when(Condition<Owner> test, Effects<Owner> first, Parts&&... rest) {
+    Effects<Owner> body(std::move(first), std::forward<Parts>(rest)...);
+    return Effects<Owner>::of([holds = std::move(test.holds), body = std::move(body)](Owner& owner) {
+        if (holds(owner)) body.apply(owner);
+    });
+}
 template <class Owner, EffectPart<Owner>... Parts>
 Effects<Owner> when(FlagPresent test, Effects<Owner> first, Parts&&... rest) {
-    Effects<Owner> body(std::move(first), std::forward<Parts>(rest)...);
-    return Effects<Owner>::of([key = test.key, body = std::move(body)](Owner& owner) {
-        if (saveStoreOf(owner).has(key)) body.apply(owner);
+    return when(condition<Owner>(test), std::move(first), std::forward<Parts>(rest)...);
+}
+
+// One rule of a choice: its condition and its effects.
+template <class Owner>
+struct Rule {
+    Condition<Owner> test;
+    Effects<Owner> effects;
+};
+
+template <class Owner, EffectPart<Owner>... Parts>
+Rule<Owner> rule(Condition<Owner> test, Effects<Owner> first, Parts&&... rest) {
+    return {std::move(test), Effects<Owner>(std::move(first), std::forward<Parts>(rest)...)};
+}
+template <class Owner, EffectPart<Owner>... Parts>
+Rule<Owner> rule(FlagPresent test, Effects<Owner> first, Parts&&... rest) {
+    return rule(condition<Owner>(test), std::move(first), std::forward<Parts>(rest)...);
+}
+
+// The rule that always holds, last in a choice.
+template <class Owner, EffectPart<Owner>... Parts>
+Rule<Owner> otherwise(Effects<Owner> first, Parts&&... rest) {
+    return {{[](const Owner&) { return true; }}, Effects<Owner>(std::move(first), std::forward<Parts>(rest)...)};
+}
+
+// Applies the first rule whose condition holds; none holding does nothing.
+template <class Owner, class... Rules>
+Effects<Owner> firstOf(Rule<Owner> first, Rules... more) {
+    return Effects<Owner>::of([rules = std::vector<Rule<Owner>>{std::move(first), std::move(more)...}](Owner& owner) {
+        for (const Rule<Owner>& candidate : rules) {
+            if (!candidate.test.holds(owner)) continue;
+            candidate.effects.apply(owner);
+            return;
+        }
     });
 }
 

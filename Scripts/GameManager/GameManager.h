@@ -1,7 +1,8 @@
 #pragma once
 // Chapter one's controller: every object, control and sound that chapter one touches, and
 // every tap handler of it. One class, split by area: start.cpp (construction, scene start,
-// sound slots), inventory.cpp, locks.cpp, hintbook.cpp, settings.cpp, entrance.cpp, and
+// sound slots), inventory.cpp, locks.cpp, sequences.cpp, hintbook.cpp, settings.cpp, one file
+// per area of the house, the street and the town (entrance.cpp, hall.cpp, …, finale.cpp), and
 // registry.cpp, which turns the areas' tables and handlers into the class's handlers.
 //
 // Progress that lasts lives only in progress flags; everything here starts afresh with
@@ -9,11 +10,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "Scripts/Common.h"
 #include "Scripts/GameManager/Effects.h"
+#include "Scripts/GameManager/PuzzleState.h"
 #include "Scripts/SecManager.h"
 
 namespace sv {
@@ -185,23 +188,41 @@ public:
     SV_FIELD(ObjectRef, winduck);
     SV_FIELD(ObjectRef, winduckmini);
 
-    // --- In-memory puzzle state, reset at every scene start, never saved ---
-    bool on1set = false, on2set = false, on3set = false, on4set = false, on5set = false, on6set = false,
-         on7set = false, on8set = false, on9set = false, on10set = false, on11set = false, on12set = false,
-         on13set = false, on14set = false, on15set = false, on16set = false;
-    bool iceset = false, fireset = false;
-    bool yeslove = false;
-    bool dstep1 = false, dstep2 = false, dstep3 = false, dstep4 = false, dstep5 = false, dstep6 = false,
-         dstep7 = false;
-    bool sinkset = false;
-    bool frstep1 = false, frstep2 = false, frstep3 = false, frstep4 = false, frstep5 = false, frstep6 = false;
-    bool pan1on = false, pan2on = false, pan3on = false, pan4on = false;
-    bool panstep1 = false, panstep2 = false, panstep3 = false, panstep4 = false, panstep5 = false;
+    // --- In-memory puzzle state: start values, applied at every scene start, never saved ---
+private:
+    PuzzleState puzzleState_;
 
-    // --- Handlers with logic of their own (the rest are table rows, see registry.cpp) ---
+public:
+    SV_PUZZLE(on1set, false);   SV_PUZZLE(on2set, false);   SV_PUZZLE(on3set, false);   SV_PUZZLE(on4set, false);
+    SV_PUZZLE(on5set, false);   SV_PUZZLE(on6set, false);   SV_PUZZLE(on7set, false);   SV_PUZZLE(on8set, false);
+    SV_PUZZLE(on9set, false);   SV_PUZZLE(on10set, false);  SV_PUZZLE(on11set, false);  SV_PUZZLE(on12set, false);
+    SV_PUZZLE(on13set, false);  SV_PUZZLE(on14set, false);  SV_PUZZLE(on15set, false);  SV_PUZZLE(on16set, false);
+    SV_PUZZLE(iceset, false);   SV_PUZZLE(fireset, false);
+    SV_PUZZLE(yeslove, false);
+    SV_PUZZLE(dstep1, false);   SV_PUZZLE(dstep2, false);   SV_PUZZLE(dstep3, false);   SV_PUZZLE(dstep4, false);
+    SV_PUZZLE(dstep5, false);   SV_PUZZLE(dstep6, false);   SV_PUZZLE(dstep7, false);
+    SV_PUZZLE(sinkset, false);
+    SV_PUZZLE(frstep1, false);  SV_PUZZLE(frstep2, false);  SV_PUZZLE(frstep3, false);  SV_PUZZLE(frstep4, false);
+    SV_PUZZLE(frstep5, false);  SV_PUZZLE(frstep6, false);
+    SV_PUZZLE(pan1on, true);    SV_PUZZLE(pan2on, false);   SV_PUZZLE(pan3on, false);   SV_PUZZLE(pan4on, false);
+    SV_PUZZLE(panstep1, false); SV_PUZZLE(panstep2, false); SV_PUZZLE(panstep3, false); SV_PUZZLE(panstep4, false);
+    SV_PUZZLE(panstep5, false);
+
+    // --- Handlers with logic of their own, by area (the rest are table rows) ---
+    // entrance.cpp
     void Pushlock();
+    // settings.cpp
     void MuteSFX();
     void UnmuteSFX();
+    // hall.cpp: hall, dining room and kitchen
+    // pool.cpp: pool wing
+    // bath.cpp: bathroom and wax room
+    // street.cpp: street and rain
+    // bedroom.cpp
+    // nighttown.cpp: night town and midnight
+    // finale.cpp: domino, pan, tennis and the finale
+
+    using BarItem = ItemParts<GameManager>;
 
     // The class, its table rows and its handlers.
     static void registerClass(sv::ClassRegistry& registry);
@@ -223,7 +244,7 @@ private:
     struct InventoryItem {
         const char* select;
         const char* closeUp;
-        ComponentRef<Toggle> GameManager::* toggle;
+        BarItem item;
         Effects<GameManager> open;
     };
 
@@ -260,16 +281,52 @@ private:
         bool inPattern;
     };
 
+    // A handler with logic of its own, registered under its method's name (GAME_HANDLER).
+    struct Method {
+        const char* handler;
+        void (GameManager::*body)();
+    };
+
+    // A button sequence: each press first plays `press`; a press that makes the next step
+    // (its button, and its `when` state if it has one, while the precondition flag is
+    // present) sets that step and applies its effects; any other press, and the reset
+    // button, clears every step and applies `cleared`. The steps done are always a prefix.
+    struct SequenceStep {
+        const char* button;
+        bool GameManager::* done;
+        Effects<GameManager> accepted;
+        bool GameManager::* when = nullptr;
+    };
+    struct ButtonSequence {
+        const char* precondition;
+        SoundSource* GameManager::* press;
+        std::vector<SequenceStep> steps;
+        const char* resetButton;  // nullptr: none
+        Effects<GameManager> cleared;
+    };
+
+    // What an area's file gives the class: its table rows, its handlers with logic, its
+    // button sequences.
+    struct Area {
+        Rows rows;
+        std::vector<Method> methods = {};
+        std::vector<ButtonSequence> sequences = {};
+    };
+    static const std::vector<const Area*>& areas();
+
+    // sequences.cpp
+    void pressSequence(const ButtonSequence& sequence, std::string_view button);
+    void clearSequence(const ButtonSequence& sequence);
+    std::size_t stepsDone(const ButtonSequence& sequence) const;
+
     // start.cpp
     static const std::vector<SoundSource* GameManager::*>& soundSlots();
-    void resetPuzzleState();
     void bindSoundSlots();
 
     // inventory.cpp
     static const std::vector<InventoryItem>& inventoryItems();
-    static const Rows& inventoryRows();
-    bool isSelected(const ComponentRef<Toggle>& toggle, const ObjectRef& icon) const;
-    void selectItem(const InventoryItem& item);
+    static Effects<GameManager> closeItemCloseUps();
+    void selectItem(const InventoryItem& entry);
 
     // locks.cpp
     static const std::vector<CombinationLock>& combinationLocks();
@@ -296,7 +353,7 @@ private:
     void CLOCCNumbers(int buttonNo);
 
     // hintbook.cpp
-    static const Rows& hintBookRows();
+    static const Area& hintBookArea();
     static const std::vector<ObjectRef GameManager::*>& hintPages();
     static const std::vector<ObjectRef GameManager::*>& hintCovers();
     void turnToPage(std::size_t page);
@@ -304,17 +361,26 @@ private:
     void showSecondHintSet();
 
     // settings.cpp
-    static const Rows& settingsRows();
+    static const Area& settingsArea();
     void switchSFX(bool muted);
 
     // entrance.cpp
-    static const Rows& entranceRows();
+    static const Area& entranceArea();
     static const std::vector<BoardSwitch>& boardSwitches();
     static const Effects<GameManager>& boardOpened();
     void switchOn(const BoardSwitch& tapped);
     void switchOff(const BoardSwitch& tapped);
     void turnSwitch(const BoardSwitch& which, bool on);
     bool boardCompletedBy(const BoardSwitch& tapped) const;
+
+    // The later areas, one file each.
+    static const Area& hallArea();
+    static const Area& poolArea();
+    static const Area& bathArea();
+    static const Area& streetArea();
+    static const Area& bedroomArea();
+    static const Area& nighttownArea();
+    static const Area& finaleArea();
 
     // Digit arrays, created with the sizes of the lock table.
     Digits HBNumbers, FRNumbers, FRBNumbers, FRCNumbers, PUNumbers, TLNumbers, TLBNumbers, TLCNumbers, LOVNumbers,
@@ -327,5 +393,56 @@ private:
                 *Soft = nullptr, *Cutlery = nullptr, *Wax = nullptr, *Oyster = nullptr, *Lighter = nullptr,
                 *Keyboard = nullptr;
 };
+
+
+// A handler with logic of its own in an area's table, named once.
+#define GAME_HANDLER(name) ::game::GameManager::Method{#name, &::game::GameManager::name}
+
+// The items of the bar, each described once; rows name them (`selected(items::ice)`,
+// `useUp(items::ice)`) and the inventory's table gives each its handlers.
+namespace items {
+inline constexpr GameManager::BarItem tulip{&GameManager::tulip_item, &GameManager::tuliptoggle, &GameManager::tulipBig};
+inline constexpr GameManager::BarItem lighter{&GameManager::lighter_item, &GameManager::lightertoggle, &GameManager::lighterBig};
+inline constexpr GameManager::BarItem ice{&GameManager::ice_item, &GameManager::icetoggle, &GameManager::iceBig};
+inline constexpr GameManager::BarItem lemon{&GameManager::lemon_item, &GameManager::lemontoggle, &GameManager::lemonBig};
+inline constexpr GameManager::BarItem sticker{&GameManager::sticker_item, &GameManager::stickertoggle, &GameManager::stickerBig};
+inline constexpr GameManager::BarItem yellowcan{&GameManager::yellowcan_item, &GameManager::yellowcantoggle, &GameManager::yellowcanBig};
+inline constexpr GameManager::BarItem duck{&GameManager::duck_item, &GameManager::ducktoggle, &GameManager::duckBig};
+inline constexpr GameManager::BarItem tea{&GameManager::tea_item, &GameManager::teatoggle, &GameManager::teaBig};
+inline constexpr GameManager::BarItem lemontea{&GameManager::lemontea_item, &GameManager::lemonteatoggle, &GameManager::lemonteaBig};
+inline constexpr GameManager::BarItem bathkey{&GameManager::bathkey_item, &GameManager::bathkeytoggle, &GameManager::bathkeyBig};
+inline constexpr GameManager::BarItem book{&GameManager::book_item, &GameManager::booktoggle, &GameManager::bookBig};
+inline constexpr GameManager::BarItem yellowcan2{&GameManager::yellowcan_item2, &GameManager::yellowcantoggle2, &GameManager::yellowcanBig};
+inline constexpr GameManager::BarItem waxkey{&GameManager::waxkey_item, &GameManager::waxkeytoggle, &GameManager::waxkeyBig};
+inline constexpr GameManager::BarItem wax{&GameManager::wax_item, &GameManager::waxtoggle, &GameManager::waxBig};
+inline constexpr GameManager::BarItem pecker{&GameManager::pecker_item, &GameManager::peckertoggle, &GameManager::peckerBig};
+inline constexpr GameManager::BarItem paper{&GameManager::paper_item, &GameManager::papertoggle, &GameManager::paperBig};
+inline constexpr GameManager::BarItem puddle{&GameManager::puddle_item, &GameManager::puddletoggle, &GameManager::puddleBig};
+inline constexpr GameManager::BarItem lovepaper{&GameManager::lovepaper_item, &GameManager::lovepapertoggle, &GameManager::lovepaperBig};
+inline constexpr GameManager::BarItem drops{&GameManager::drops_item, &GameManager::dropstoggle, &GameManager::dropsBig};
+inline constexpr GameManager::BarItem bedkey{&GameManager::bedkey_item, &GameManager::bedkeytoggle, &GameManager::bedkeyBig};
+inline constexpr GameManager::BarItem love{&GameManager::love_item, &GameManager::lovetoggle, &GameManager::loveBig};
+inline constexpr GameManager::BarItem slicedlove{&GameManager::slicedlove_item, &GameManager::slicedlovetoggle, &GameManager::slicedloveBig};
+inline constexpr GameManager::BarItem nighttape{&GameManager::nighttape_item, &GameManager::nighttapetoggle, &GameManager::nighttapeBig};
+inline constexpr GameManager::BarItem coin1{&GameManager::coin1_item, &GameManager::coin1toggle, &GameManager::coin1Big};
+inline constexpr GameManager::BarItem coin2{&GameManager::coin2_item, &GameManager::coin2toggle, &GameManager::coin1Big};
+inline constexpr GameManager::BarItem coin3{&GameManager::coin3_item, &GameManager::coin3toggle, &GameManager::coin1Big};
+inline constexpr GameManager::BarItem midcard{&GameManager::midcard_item, &GameManager::midcardtoggle, &GameManager::midcardBig};
+inline constexpr GameManager::BarItem ramen{&GameManager::ramen_item, &GameManager::ramentoggle, &GameManager::ramenBig};
+inline constexpr GameManager::BarItem emptyramen{&GameManager::emptyramen_item, &GameManager::emptyramentoggle, &GameManager::emptyramenBig};
+inline constexpr GameManager::BarItem fork{&GameManager::fork_item, &GameManager::forktoggle, &GameManager::forkBig};
+inline constexpr GameManager::BarItem cream{&GameManager::cream_item, &GameManager::creamtoggle, &GameManager::creamBig};
+inline constexpr GameManager::BarItem spcream{&GameManager::spcream_item, &GameManager::spcreamtoggle, &GameManager::spcreamBig};
+inline constexpr GameManager::BarItem minikey{&GameManager::minikey_item, &GameManager::minikeytoggle, &GameManager::minikeyBig};
+inline constexpr GameManager::BarItem panmemo{&GameManager::panmemo_item, &GameManager::panmemotoggle, &GameManager::panmemoBig};
+inline constexpr GameManager::BarItem dressing{&GameManager::dressing_item, &GameManager::dressingtoggle, &GameManager::dressingBig};
+inline constexpr GameManager::BarItem tenniscard{&GameManager::tenniscard_item, &GameManager::tenniscardtoggle, &GameManager::tenniscardBig};
+inline constexpr GameManager::BarItem bathbomb{&GameManager::bathbomb_item, &GameManager::bathbombtoggle, &GameManager::bathbombBig};
+inline constexpr GameManager::BarItem oyster{&GameManager::oyster_item, &GameManager::oystertoggle, &GameManager::oysterBig};
+inline constexpr GameManager::BarItem oystersauce{&GameManager::oystersauce_item, &GameManager::oystersaucetoggle, &GameManager::oystersauceBig};
+inline constexpr GameManager::BarItem lemonkey{&GameManager::lemonkey_item, &GameManager::lemonkeytoggle, &GameManager::lemonkeyBig};
+inline constexpr GameManager::BarItem lockerkey{&GameManager::lockerkey_item, &GameManager::lockerkeytoggle, &GameManager::lockerkeyBig};
+inline constexpr GameManager::BarItem lemonparty{&GameManager::lemonparty_item, &GameManager::lemonpartytoggle, &GameManager::lemonpartyBig};
+}  // namespace items
 
 }  // namespace game

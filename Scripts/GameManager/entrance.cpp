@@ -8,9 +8,9 @@
 
 namespace game {
 
-const GameManager::Rows& GameManager::entranceRows() {
+const GameManager::Area& GameManager::entranceArea() {
     using G = GameManager;
-    static const Rows rows = {
+    static const Area area = {.rows = {
         // The ring: a view hides both neighbours, so one handler turns either way.
         {"Pushtoroom1", show(&G::Room1), hide(&G::Room2, &G::Room4)},
         {"Pushtoroom2", show(&G::Room2), hide(&G::Room1, &G::Room3)},
@@ -49,15 +49,15 @@ const GameManager::Rows& GameManager::entranceRows() {
         {"Pushcabidoor2", show(&G::cabidoor1), hide(&G::cabidoor2)},
         {"Pushbaglid1", when(hasFlag("Gotbaglock"), show(&G::baglid2), hide(&G::baglid1), play(&G::Soft))},
         {"Pushbaglid2", show(&G::baglid1), hide(&G::baglid2), play(&G::Soft)},
-    };
-    return rows;
+    }, .methods = {GAME_HANDLER(Pushlock)}};
+    return area;
 }
 
 // The lemon key opens the main door and switches the hint book to its second set; once it
 // has, the door opens without the key, also in later runs.
 void GameManager::Pushlock() {
     SaveStore& save = services().save;
-    const bool withKey = isSelected(lemonkeytoggle, lemonkey_item);
+    const bool withKey = isSelected(*this, items::lemonkey);
     if (!withKey && !save.has("Gotmaindoor")) {
         Locked->play();
         return;

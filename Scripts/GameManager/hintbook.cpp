@@ -5,13 +5,13 @@
 
 namespace game {
 
-const GameManager::Rows& GameManager::hintBookRows() {
+const GameManager::Area& GameManager::hintBookArea() {
     using G = GameManager;
-    static const Rows rows = {
+    static const Area area = {.rows = {
         {"PushhintBtn", show(&G::hintPanel), play(&G::Keyboard)},
         {"Pushhintclose", hide(&G::hintPanel)},
-    };
-    return rows;
+    }};
+    return area;
 }
 
 const std::vector<ObjectRef GameManager::*>& GameManager::hintPages() {

@@ -1,5 +1,6 @@
 // Turns the areas' tables and handlers into the handlers of the class "GameManager".
 
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -7,6 +8,13 @@
 #include "platform/content/ClassRegistry.h"
 
 namespace game {
+
+const std::vector<const GameManager::Area*>& GameManager::areas() {
+    static const std::vector<const Area*> all = {&entranceArea(), &hallArea(),     &poolArea(),      &bathArea(),
+                                                 &streetArea(),   &bedroomArea(),  &nighttownArea(), &finaleArea(),
+                                                 &hintBookArea(), &settingsArea()};
+    return all;
+}
 
 void GameManager::registerClass(sv::ClassRegistry& registry) {
     using G = GameManager;
@@ -21,13 +29,23 @@ void GameManager::registerClass(sv::ClassRegistry& registry) {
         add(name, [effects = std::move(effects)](G& g) { effects.apply(g); });
     };
 
-    for (const Rows* rows : {&entranceRows(), &inventoryRows(), &hintBookRows(), &settingsRows()})
-        for (const Row<G>& row : *rows) addEffects(row.handler, row.effects);
-
-    for (const InventoryItem& item : inventoryItems()) {
-        add(item.select, [&item](G& g) { g.selectItem(item); });
-        addEffects(item.closeUp, item.open);
+    for (const Area* area : areas()) {
+        for (const Row<G>& row : area->rows) addEffects(row.handler, row.effects);
+        for (const Method& method : area->methods) add(method.handler, method.body);
+        for (const ButtonSequence& sequence : area->sequences) {
+            std::set<std::string> buttons;
+            for (const SequenceStep& step : sequence.steps) buttons.insert(step.button);
+            if (sequence.resetButton) buttons.insert(sequence.resetButton);
+            for (const std::string& button : buttons)
+                add(button, [&sequence, button](G& g) { g.pressSequence(sequence, button); });
+        }
     }
+
+    for (const InventoryItem& entry : inventoryItems()) {
+        add(entry.select, [&entry](G& g) { g.selectItem(entry); });
+        addEffects(entry.closeUp, entry.open);
+    }
+    addEffects("Pushitemclose", closeItemCloseUps());
 
     for (const CombinationLock& lock : combinationLocks()) {
         for (const LockWheel& wheel : lock.wheels)
@@ -47,10 +65,6 @@ void GameManager::registerClass(sv::ClassRegistry& registry) {
         add("Pushtohint" + std::to_string(page), [page](G& g) { g.turnToPage(page); });
         add("Pushh" + std::to_string(page), [page](G& g) { g.removeCover(page); });
     }
-
-    add("Pushlock", &G::Pushlock);
-    add("MuteSFX", &G::MuteSFX);
-    add("UnmuteSFX", &G::UnmuteSFX);
 }
 
 }  // namespace game

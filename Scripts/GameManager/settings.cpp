@@ -5,17 +5,17 @@
 
 namespace game {
 
-const GameManager::Rows& GameManager::settingsRows() {
+const GameManager::Area& GameManager::settingsArea() {
     using G = GameManager;
-    static const Rows rows = {
+    static const Area area = {.rows = {
         {"PushsetBtn", show(&G::menuPanel), play(&G::Keyboard)},
         {"PushcloseBtn", hide(&G::menuPanel)},
         // The music plays while BGMPanel is shown.
         {"PushBGMoff", hide(&G::BGMPanel), show(&G::BGMonbtn), hide(&G::BGMoffbtn)},
         {"PushBGMon", show(&G::BGMPanel), hide(&G::BGMonbtn), show(&G::BGMoffbtn)},
         {"Pushhowto", hide(&G::howto)},
-    };
-    return rows;
+    }, .methods = {GAME_HANDLER(MuteSFX), GAME_HANDLER(UnmuteSFX)}};
+    return area;
 }
 
 void GameManager::MuteSFX() { switchSFX(true); }

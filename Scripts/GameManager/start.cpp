@@ -31,7 +31,7 @@ void GameManager::onBound() {
 
 void GameManager::onStart() {
     zeroDigitArrays();
-    resetPuzzleState();
+    puzzleState_.reset();
     SaveStore& save = services().save;
     save.record("Gotlemongamestart");
     openPanel->setActive(!save.has("Gotlemonopening"));
@@ -46,20 +46,6 @@ void GameManager::onStart() {
     }
     if (save.has("Gotmaindoor")) showSecondHintSet();
     bindSoundSlots();
-}
-
-void GameManager::resetPuzzleState() {
-    for (const BoardSwitch& board : boardSwitches()) this->*board.isSet = false;
-    for (bool GameManager::* state :
-         {&GameManager::iceset,   &GameManager::fireset,  &GameManager::yeslove,  &GameManager::dstep1,
-          &GameManager::dstep2,   &GameManager::dstep3,   &GameManager::dstep4,   &GameManager::dstep5,
-          &GameManager::dstep6,   &GameManager::dstep7,   &GameManager::sinkset,  &GameManager::frstep1,
-          &GameManager::frstep2,  &GameManager::frstep3,  &GameManager::frstep4,  &GameManager::frstep5,
-          &GameManager::frstep6,  &GameManager::pan2on,   &GameManager::pan3on,   &GameManager::pan4on,
-          &GameManager::panstep1, &GameManager::panstep2, &GameManager::panstep3, &GameManager::panstep4,
-          &GameManager::panstep5})
-        this->*state = false;
-    pan1on = true;
 }
 
 void GameManager::bindSoundSlots() {

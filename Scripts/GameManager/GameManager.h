@@ -83,6 +83,20 @@ public:
     SV_FIELD(ObjectRef, baglid2);
     SV_FIELD(ObjectRef, getlighter);
 
+    // --- Hall, dining room and kitchen ---
+
+    // --- Pool wing ---
+
+    // --- Bathroom and wax room ---
+
+    // --- Street and rain ---
+
+    // --- Bedroom ---
+
+    // --- Night town and midnight ---
+
+    // --- Domino, pan, tennis and the finale ---
+
     // --- Inventory: each item's icon in the bar, its toggle and its close-up ---
     SV_FIELD(ObjectRef, tulip_item);        SV_FIELD(ComponentRef<Toggle>, tuliptoggle);        SV_FIELD(ObjectRef, tulipBig);
     SV_FIELD(ObjectRef, lighter_item);      SV_FIELD(ComponentRef<Toggle>, lightertoggle);      SV_FIELD(ObjectRef, lighterBig);

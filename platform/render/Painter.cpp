@@ -66,7 +66,7 @@ void Painter::drawPicture(const Picture& picture, const ScreenRect& box, Color t
 void Painter::drawShape(const Shape& shape, Color tint) { drawMapped(shape, referenceMapping(), tint); }
 
 void Painter::drawText(std::string_view text, const ScreenRect& box, const TextStyle& style, Color tint) {
-    drawTextOutput(text, referenceMapping().apply(box), style, pixel(style.size * transform_.scale), tint);
+    drawTextOutput(text, referenceMapping().apply(box), style, style.size * transform_.scale, tint);
 }
 
 void Painter::paintPicture(const Picture& picture, const ScreenRect& outputBox, Color tint) {
@@ -193,16 +193,23 @@ void Painter::paint(const EmojiShape& shape, const Mapping& m, Color tint) {
 }
 
 void Painter::paint(const TextShape& shape, const Mapping& m, Color tint) {
-    drawTextOutput(shape.text, m.apply(shape.box), shape.style, pixel(shape.style.size * m.uniform()), tint);
+    drawTextOutput(shape.text, m.apply(shape.box), shape.style, shape.style.size * m.uniform(), tint);
 }
 
-void Painter::drawTextOutput(std::string_view text, const ScreenRect& box, const TextStyle& style, int pixelSize, Color tint) {
+// Line breaks and line spacing are decided at the size the text has on the canvas, so a text
+// lays out alike at every window size; only the glyphs are drawn at the output size.
+void Painter::drawTextOutput(std::string_view text, const ScreenRect& box, const TextStyle& style, float outputSize,
+                             Color tint) {
+    const int pixelSize = pixel(outputSize);
     if (text.empty() || pixelSize < 1) return;
     const Color color = style.color * tint;
     if (toBytes(color).a == 0) return;
-    const Layout& lines = layout(text, style.bold, pixelSize, style.wrap ? std::max(pixel(box.w), 0) : 0);
-    const int block = static_cast<int>(lines.lines.size() - 1) * lines.lineSkip + lines.height;
-    const float slack = box.h - static_cast<float>(block);
+    const float toCanvas = 1 / transform_.scale;
+    const Layout& lines = layout(text, style.bold, outputSize * toCanvas, style.wrap ? box.w * toCanvas : 0);
+    const float grow = static_cast<float>(pixelSize) / static_cast<float>(lines.fontSize);
+    const float lineSkip = static_cast<float>(lines.lineSkip) * grow;
+    const float block = static_cast<float>(lines.lines.size() - 1) * lineSkip + static_cast<float>(lines.height) * grow;
+    const float slack = box.h - block;
     const float top = box.y + (style.valign == VAlign::Top ? 0 : style.valign == VAlign::Middle ? slack / 2 : slack);
     for (std::size_t i = 0; i < lines.lines.size(); ++i) {
         if (lines.lines[i].empty()) continue;
@@ -210,21 +217,27 @@ void Painter::drawTextOutput(std::string_view text, const ScreenRect& box, const
         if (!g) continue;
         const float free = box.w - static_cast<float>(g->w);
         const float left = box.x + (style.align == HAlign::Left ? 0 : style.align == HAlign::Center ? free / 2 : free);
-        blit(*g, pixel(left), pixel(top) + static_cast<int>(i) * lines.lineSkip, color);
+        blit(*g, pixel(left), pixel(top + static_cast<float>(i) * lineSkip), color);
     }
 }
 
-const Painter::Layout& Painter::layout(std::string_view text, bool bold, int pixelSize, int wrapWidth) {
-    const std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "|" + std::string(text);
+std::vector<std::string> Painter::textLines(std::string_view text, const ScreenRect& box, const TextStyle& style) {
+    return layout(text, style.bold, style.size, style.wrap ? box.w : 0).lines;
+}
+
+const Painter::Layout& Painter::layout(std::string_view text, bool bold, float canvasSize, float canvasWidth) {
+    const int fontSize = std::max(pixel(canvasSize), 1);
+    const int wrapWidth = std::max(pixel(canvasWidth), 0);
+    const std::string key = std::to_string(fontSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "|" + std::string(text);
     if (const Layout* found = layouts_.find(key)) return *found;
-    TTF_Font* font = fonts_.text(bold, pixelSize);
+    TTF_Font* font = fonts_.text(bold, fontSize);
     const auto measure = [font](std::string_view line) {
         int w = 0, h = 0;
         TTF_SizeUTF8(font, std::string(line).c_str(), &w, &h);
         return w;
     };
     ++stats_.layoutsBuilt;
-    return layouts_.insert(key, Layout{wrapText(text, wrapWidth, measure), TTF_FontLineSkip(font), TTF_FontHeight(font)}, 1);
+    return layouts_.insert(key, Layout{wrapText(text, wrapWidth, measure), fontSize, TTF_FontLineSkip(font), TTF_FontHeight(font)}, 1);
 }
 
 const Painter::Glyphs* Painter::textLine(const std::string& line, bool bold, int pixelSize) {

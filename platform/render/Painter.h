@@ -79,6 +79,8 @@ public:
     // Text in a box: wrapped to the box width when style.wrap, aligned in both directions;
     // lines wider than the box overflow it, nothing is clipped.
     void drawText(std::string_view text, const ScreenRect& box, const TextStyle& style, Color tint = {});
+    // The lines drawText breaks a text into: the same at every output transform.
+    std::vector<std::string> textLines(std::string_view text, const ScreenRect& box, const TextStyle& style);
 
     const PainterStats& stats() const { return stats_; }
 
@@ -95,8 +97,10 @@ private:
         int w = 0;
         int h = 0;
     };
+    // Measured at the text's canvas size.
     struct Layout {
         std::vector<std::string> lines;
+        int fontSize = 1;
         int lineSkip = 0;
         int height = 0;  // of one line's texture
     };
@@ -118,8 +122,8 @@ private:
     void fillGradientRuns(const Runs& runs, const Gradient& gradient, float top, float height, Color tint);
     void fillOutputRect(const ScreenRect& rect, Color color);
 
-    void drawTextOutput(std::string_view text, const ScreenRect& box, const TextStyle& style, int pixelSize, Color tint);
-    const Layout& layout(std::string_view text, bool bold, int pixelSize, int wrapWidth);
+    void drawTextOutput(std::string_view text, const ScreenRect& box, const TextStyle& style, float outputSize, Color tint);
+    const Layout& layout(std::string_view text, bool bold, float canvasSize, float canvasWidth);
     const Glyphs* textLine(const std::string& line, bool bold, int pixelSize);
     const Glyphs* emoji(const std::string& glyph, int side);
     void blit(const Glyphs& glyphs, int x, int y, Color color);

@@ -233,5 +233,43 @@ TEST_F(PainterTextTest, TextIsRasterisedAtTheOutputSize) {
     EXPECT_GT(ink.bottom - ink.top, 20);
 }
 
+// The window sizes a player tries (540 x 960, 500 x 900, 1280 x 720) scale the canvas by 0.5,
+// 0.46875 and 0.375: a text breaks into the same lines at each, whatever its box's width.
+TEST_F(PainterTextTest, TextBreaksAlikeAtEveryWindowSize) {
+    struct Case {
+        const char* text;
+        float size;
+        bool bold;
+    };
+    const Case cases[] = {
+        {"Watch a short video to see the whole way", 36, true},
+        {"動画を見ると、ぜんぶの道のりがわかります", 30, false},
+    };
+    const auto linesDrawn = [&] {
+        int bands = 0;
+        bool inBand = false;
+        for (int y = 0; y < 400; ++y) {
+            const bool ink = inkIn(target_, {0, y, 1080, 1}, kWhite).pixels > 0;
+            bands += ink && !inBand;
+            inBand = ink;
+        }
+        return bands;
+    };
+    for (const Case& c : cases) {
+        for (float width = 300; width <= 760; width += 20) {
+            SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(static_cast<int>(width)));
+            const ScreenRect box{20, 20, width, 360};
+            const TextStyle style{c.size, kBlack, HAlign::Left, VAlign::Top, c.bold};
+            const auto expected = static_cast<int>(painter_.textLines(c.text, box, style).size());
+            for (const float scale : {1.0f, 0.5f, 0.46875f, 0.375f}) {
+                painter_.setTransform({scale, {0, 0}});
+                painter_.clear(kWhite);
+                painter_.drawText(c.text, box, style);
+                EXPECT_EQ(linesDrawn(), expected) << "at scale " << scale;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sv

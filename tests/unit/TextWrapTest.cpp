@@ -25,7 +25,9 @@ TEST(TextWrap, BreaksAtSpacesAndBetweenJapaneseCharacters) {
         {"hello   world", 60, {"hello", "world"}},   // spaces at a break are dropped
         {"abcdefghij", 30, {"abcdefghij"}},         // a long word overflows on its own line
         {"あいうえお", 30, {"あいう", "えお"}},
-        {"あいう。えお", 30, {"あい", "う。え", "お"}},  // a full stop never starts a line
+        {"あいう。えおか", 30, {"あい", "う。え", "おか"}},  // a full stop never starts a line
+        {"あいう。えお", 30, {"あい", "う。", "えお"}},      // nor a character stands alone on the last line
+        {"そう「です」", 40, {"そう", "「です」"}},
         {"あい「うえ」", 30, {"あい", "「う", "え」"}},  // an opening bracket never ends one
         {"きょうは", 20, {"きょ", "うは"}},             // small kana stay with the one before
         {"日本Code", 40, {"日本", "Code"}},

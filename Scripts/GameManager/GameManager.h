@@ -241,7 +241,8 @@ public:
     // The class, its table rows and its handlers.
     static void registerClass(sv::ClassRegistry& registry);
 
-    // Refuses a scene whose controller lacks sound sources or whose lock arrays do not fit.
+    // Refuses a scene whose controller lacks sound sources, carries them out of slot order, or
+    // whose lock arrays do not fit.
     void onBound() override;
 
 protected:
@@ -334,7 +335,11 @@ private:
     std::size_t stepsDone(const ButtonSequence& sequence) const;
 
     // start.cpp
-    static const std::vector<SoundSource* GameManager::*>& soundSlots();
+    struct SoundSlot {
+        const char* name;  // the clip its source carries
+        SoundSource* GameManager::* source;
+    };
+    static const std::vector<SoundSlot>& soundSlots();
     void bindSoundSlots();
 
     // inventory.cpp

@@ -3,6 +3,8 @@
 // OnDoubleClick. Every tap still raises the button's own click, so the first tap of a double
 // tap does the single-tap action and the second does it again before OnDoubleClick.
 
+#include <limits>
+
 #include "Scripts/Common.h"
 
 namespace game {
@@ -21,8 +23,9 @@ protected:
 private:
     void DoubleClicked();
 
-    // Game time of the last tap that did not complete a double tap.
-    float lastClickTime = 0;
+    // Game time of the last tap that did not complete a double tap; before the first tap, so
+    // long ago that the first tap of a run is never taken for the second of a pair.
+    float lastClickTime = -std::numeric_limits<float>::infinity();
     Event::ListenerId clickListener_ = 0;
 };
 

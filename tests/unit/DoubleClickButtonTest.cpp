@@ -63,6 +63,19 @@ TEST_F(DoubleClickButtonTest, TapsCloserThanTheDoubleClickTimeMakeDoubleTaps) {
     }
 }
 
+// The run's first tap comes before any other, however soon after the start.
+TEST(DoubleClickButtonStart, TheFirstTapOfARunIsASingleTap) {
+    CodeWorld world([](sv::Scene& scene, sv::testing::SceneBinder&) {
+        scene.root().addChild("icon").setSize({200, 200});
+        scene.find("icon")->add<game::DoubleClickButton>();
+    });
+    world.start();
+    int doubles = 0;
+    world.scene().find("icon")->get<game::DoubleClickButton>()->OnDoubleClick.addPersistent("count.double", [&] { ++doubles; });
+    world.tap(*world.scene().find("icon"));
+    EXPECT_EQ(doubles, 0);
+}
+
 TEST_F(DoubleClickButtonTest, DisabledAndEnabledAgainItListensOnce) {
     sv::SceneObject& icon = *world.scene().find("icon");
     for (int i = 0; i < 2; ++i) {

@@ -22,8 +22,9 @@
 
 namespace game {
 
-// The save store of the game a component runs in.
+// The save store and the log of the game a component runs in.
 inline SaveStore& saveStoreOf(const Component& owner) { return owner.object().scene().runtime().services().save; }
+inline Log& logOf(const Component& owner) { return owner.object().scene().runtime().services().log; }
 
 // An item of the inventory bar: its icon, the toggle that selects it, and its close-up. An item is
 // selected while its toggle is on and its icon is shown (the toggle first: an icon that left
@@ -88,7 +89,7 @@ private:
         steps_.push_back([key = flag.key](Owner& owner) { saveStoreOf(owner).record(key); });
     }
     void add(WriteLog line) {
-        steps_.push_back([text = line.text](Owner& owner) { owner.log().info(text); });
+        steps_.push_back([text = line.text](Owner& owner) { logOf(owner).info(text); });
     }
 
     std::vector<Step> steps_;

@@ -89,7 +89,11 @@ TEST_P(AdNetworkFill, LoadsAnswerAfterTheirLatencyOnTheGameClock) {
 INSTANTIATE_TEST_SUITE_P(, AdNetworkFill,
                          ::testing::Values(FillCase{AdFill::Fill, AdNetwork::kLoadLatency, true, 0},
                                            FillCase{AdFill::NoFill, AdNetwork::kLoadLatency, false, 3},
-                                           FillCase{AdFill::Off, 1.0 / 60, false, 1}));
+                                           FillCase{AdFill::Off, 1.0 / 60, false, 1}),
+                         [](const auto& info) {
+                             const AdFill fill = info.param.fill;
+                             return std::string(fill == AdFill::Fill ? "Fill" : fill == AdFill::NoFill ? "NoFill" : "Off");
+                         });
 
 TEST(AdNetwork, DropsAnswersForAReceiverThatHasGone) {
     ServiceRig rig({});

@@ -303,7 +303,8 @@ TEST_P(AdPlacementsWithoutAds, NothingBlocksTheScene) {
     title.press("ShowAdMobInterstitial");
 }
 
-INSTANTIATE_TEST_SUITE_P(, AdPlacementsWithoutAds, ::testing::Values(AdFill::NoFill, AdFill::Off));
+INSTANTIATE_TEST_SUITE_P(, AdPlacementsWithoutAds, ::testing::Values(AdFill::NoFill, AdFill::Off),
+                         [](const auto& info) { return std::string(info.param == AdFill::NoFill ? "NoFill" : "Off"); });
 
 TEST_F(AdPlacements, WithAdsOffLoadsFailAtOnceAndTheNetworkStaysUninitialised) {
     Driver d = start("AdsMain", AdFill::Off);

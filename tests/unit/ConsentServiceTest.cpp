@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/CaseName.h"
 #include "tests/unit/AdsTestSupport.h"
 
 namespace sv {
@@ -111,7 +112,8 @@ TEST_P(ConsentDecision, IsAskedOnceAndKeptInItsOwnFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ConsentDecision,
-                         ::testing::Values(DecisionCase{"consent.accept", true}, DecisionCase{"consent.reject", false}));
+                         ::testing::Values(DecisionCase{"consent.accept", true}, DecisionCase{"consent.reject", false}),
+                         [](const auto& info) { return test::caseName(info.param.handler); });
 
 TEST(ConsentService, AnUnreadableFileIsMovedAsideAndThePlayerAskedAgain) {
     testing::TempDir dir;

@@ -19,7 +19,6 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/support/World.h"
@@ -177,7 +176,6 @@ TEST_F(GameWindowProcess, SigtermAndSigintEndTheGameCleanlyAndKeepItsFlags) {
         std::ofstream(dir_.path() / "save" / SaveStore::kFileName) << R"({"Gotalpha": true, "Gotbeta": true})";
         Child child(game(dir_));
         ASSERT_TRUE(child.waitForLine("Window ", 20s)) << child.errorOutput();
-        std::this_thread::sleep_for(200ms);  // a few frames
         kill(child.pid(), signal);
         const auto status = child.wait(10s);
         ASSERT_TRUE(exitedWith(status, 0)) << describe(status) << "\n" << child.errorOutput();
@@ -216,8 +214,14 @@ TEST_F(GameWindowProcess, TheWindowShowsWhatTheDriversScreenshotShows) {
         "$1" --scene Demo --save-dir "$2/save" 2>"$2/game.log" &
         game=$!
         for i in $(seq 200); do grep -q '^Window ' "$2/game.log" && break; sleep 0.1; done
-        sleep 0.5
+        # The window is captured once two captures in a row agree: its first frames are drawn.
         import -window Sunnyvilla "$2/window.png"
+        for i in $(seq 100); do
+            sleep 0.05
+            import -window Sunnyvilla "$2/again.png"
+            cmp -s "$2/window.png" "$2/again.png" && break
+            mv "$2/again.png" "$2/window.png"
+        done
         kill -TERM $game
         wait $game)";
     Child capture({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "sh", "-c", script, "sh", SV_GAME_BINARY, dir_.path().string()});

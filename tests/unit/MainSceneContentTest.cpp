@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "tests/support/World.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Field.h"
 #include "platform/core/Scene.h"
@@ -55,13 +56,13 @@ protected:
 
     // The game as it starts, and a second main scene built from content but not started.
     struct World {
-        std::filesystem::path saveDir = std::filesystem::temp_directory_path() / "sv-main-scene-content";
+        test::TempDir saveDir;
         std::unique_ptr<Game> game;
         std::unique_ptr<Scene> scene;
 
         World() {
             Options options;
-            options.saveDir = saveDir;
+            options.saveDir = saveDir.path();
             options.scene = "SUNNYVILLA";
             game = std::make_unique<Game>(options, FrontEnd::Headless);
             scene = game->content().build("SUNNYVILLA", game->runtime());
@@ -69,7 +70,6 @@ protected:
         ~World() {
             scene.reset();
             game.reset();
-            std::filesystem::remove_all(saveDir);
         }
     };
 

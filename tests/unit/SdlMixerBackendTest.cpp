@@ -65,7 +65,8 @@ TEST(SdlMixerBackend, PlaysAskedForDuringSynthesisHappenWhenTheirClipIsReady) {
     backend->stopLoop(backend->startLoop("TitleBGM"));
     backend->playOnce("Click");
     backend->finishPreparing();
-    SDL_Delay(200);  // a loop stopped after it started fades out
+    // A loop stopped after it started fades out: wait for it, within bounds.
+    for (int tries = 0; tries < 300 && loopChannelsPlaying() != 1; ++tries) SDL_Delay(10);
     EXPECT_EQ(loopChannelsPlaying(), 1);
     EXPECT_EQ(errorLines(log), 0u);
 

@@ -8,6 +8,7 @@
 #include "platform/core/Field.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/Probe.h"
 #include "tests/support/World.h"
 
@@ -86,7 +87,8 @@ TEST_P(SequenceWait, RunsToItsFirstWaitAtOnceAndResumesInTheFirstFrameThatReache
 INSTANTIATE_TEST_SUITE_P(Delays, SequenceWait,
                          ::testing::Values(WaitCase{"0.5", 30}, WaitCase{"0.2", 12}, WaitCase{"1.0", 60},
                                            WaitCase{"0.35", 21}, WaitCase{"0.0166666667", 1}, WaitCase{"0", 1},
-                                           WaitCase{"0.01", 1}));
+                                           WaitCase{"0.01", 1}),
+                         [](const auto& info) { return "Wait" + caseName(info.param.delay); });
 
 TEST(Sequence, InstancesRunIndependentlyAndKeepRunningWhileTheirObjectIsHidden) {
     World world(steppers(R"({"delay": 0.5})", {"a", "b"}), registerClasses);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/content/ContentError.h"
+#include "tests/support/CaseName.h"
 
 namespace sv {
 namespace {
@@ -127,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SoundLibraryRejects, testing::Values(
     Malformed{R"({"A": {"layers": [{"wave": "sine", "freq": 440, "length": "long"}]}})", "/A/layers/0/length", "expected a number"},
     Malformed{R"({"A": {"loop": 1, "layers": [{)" TONE R"(, "freq": 440, "at": 1}]}})", "/A/layers/0", "a voice starts at 1 s, past the loop's end"},
     Malformed{R"({"A": {"layers": [{"wave": "sine", "freq": 440, "length": 30, "repeat": {"count": 3, "every": 20}}]}})", "/A", "the clip lasts 70 s, more than 60 s"},
-    Malformed{R"({"A": {"volume": 0, "layers": [{)" TONE R"(, "freq": 440}]}})", "/A/volume", "expected a number from 0.01 to 1, not 0"}));
+    Malformed{R"({"A": {"volume": 0, "layers": [{)" TONE R"(, "freq": 440}]}})", "/A/volume", "expected a number from 0.01 to 1, not 0"}),
+    [](const auto& info) { return "At" + std::to_string(info.index) + "_" + test::caseName(info.param.location); });
 #undef TONE
 
 TEST(SoundLibrary, LoadsAddAndAClipLoadedTwiceAddsNothing) {

@@ -4,16 +4,21 @@
 
 namespace sv {
 
+void FramePacer::endFrame() {
+    const Clock::duration wait = waitAfterFrame(Clock::now());
+    if (wait > Clock::duration::zero()) std::this_thread::sleep_for(wait);
+}
+
 // Deadlines follow each other, so sleeping never accumulates drift; a frame that came in
 // late (a slow frame, real vsync) starts the count again from now.
-void FramePacer::endFrame() {
-    const Clock::time_point now = Clock::now();
+FramePacer::Clock::duration FramePacer::waitAfterFrame(Clock::time_point now) {
     if (now >= next_) {
         next_ = now + interval_;
-        return;
+        return Clock::duration::zero();
     }
-    std::this_thread::sleep_until(next_);
+    const Clock::duration wait = next_ - now;
     next_ += interval_;
+    return wait;
 }
 
 }  // namespace sv

@@ -16,8 +16,12 @@ public:
 
     explicit FramePacer(Clock::duration interval = kInterval) : interval_(interval) {}
 
-    // Call once per frame, after presenting it.
+    // Call once per frame, after presenting it: sleeps until the frame's deadline.
     void endFrame();
+
+    // The pacing decision alone: how long a frame that ends at `now` waits, with the deadline
+    // of the next frame moved on accordingly.
+    Clock::duration waitAfterFrame(Clock::time_point now);
 
 private:
     Clock::duration interval_;

@@ -2,24 +2,31 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 namespace sv {
 namespace {
 
-// Where presenting does not wait for vsync, the pacer holds frames to its interval; a frame
-// that is already late is not made later.
-TEST(FramePacer, HoldsFramesToItsIntervalButNeverDelaysALateOne) {
-    using namespace std::chrono;
-    FramePacer pacer(milliseconds(10));
-    const auto start = FramePacer::Clock::now();
-    for (int i = 0; i < 11; ++i) pacer.endFrame();
-    EXPECT_GE(FramePacer::Clock::now() - start, milliseconds(100));
+using namespace std::chrono;
+using Clock = FramePacer::Clock;
 
-    std::this_thread::sleep_for(milliseconds(30));
-    const auto late = FramePacer::Clock::now();
-    pacer.endFrame();
-    EXPECT_LT(FramePacer::Clock::now() - late, milliseconds(5));
+// Where presenting does not wait for vsync, the pacer holds frames to its interval; a frame
+// that is already late is not made later, and the count starts again from it.
+TEST(FramePacer, HoldsFramesToItsIntervalButNeverDelaysALateOne) {
+    struct Step {
+        const char* what;
+        milliseconds endsAt;  // after the start
+        milliseconds waits;
+    };
+    const Step steps[] = {
+        {"the first frame", 0ms, 0ms},
+        {"a quick frame waits for its deadline", 2ms, 8ms},
+        {"the next deadline follows the last, without drift", 12ms, 8ms},
+        {"a frame exactly on time", 30ms, 0ms},
+        {"a late frame goes at once", 55ms, 0ms},
+        {"and the count starts again from it", 57ms, 8ms},
+    };
+    FramePacer pacer(10ms);
+    const Clock::time_point start = Clock::now();
+    for (const Step& step : steps) EXPECT_EQ(pacer.waitAfterFrame(start + step.endsAt), step.waits) << step.what;
 }
 
 }  // namespace

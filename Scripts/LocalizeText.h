@@ -11,6 +11,7 @@ class LocalizeText : public Behaviour {
 public:
     // An object with an image needs both pictures, one with a text both strings.
     void onBound() override;
+    LocalizedText localizedText() const override { return {m_text_en, m_text_jp}; }
 
 protected:
     void onAwake() override { SetLanguageUI(); }

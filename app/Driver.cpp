@@ -93,31 +93,20 @@ SceneObject& Driver::object(std::string_view name) const {
 }
 
 void Driver::tapPoint(Vec2 point) {
+    keys_.tappedAt(point, running().runtime());
     running().runtime().queueTap(point);
     step();
 }
 
-std::vector<TappableControl> Driver::tappable() const {
-    std::vector<TappableControl> out;
-    const Runtime& runtime = running().runtime();
-    auto collect = [&](SceneObject& root) {
-        forEachInTree(root, [&](SceneObject& o) {
-            if (!o.parent() || !o.activeInHierarchy()) return;
-            for (const auto& c : o.components()) {
-                if (!c->handlesTap() || !c->interactable()) continue;
-                const ScreenRect rect = o.screenRect();
-                if (runtime.hitTest(rect.centre()).control != c.get()) continue;
-                TappableControl t{o.name(), o.path(), {}, rect, c.get()};
-                for (const auto& e : c->tapEvents())
-                    for (auto& n : e.event->names()) t.handlers.push_back(std::move(n));
-                out.push_back(std::move(t));
-            }
-        });
-    };
-    if (runtime.scene()) collect(runtime.scene()->root());
-    for (Scene* overlay : runtime.overlays()) collect(overlay->root());
-    return out;
+void Driver::key(NavKey key) {
+    beginCommand();
+    const KeyboardNavigation::Outcome outcome = keys_.press(key, running().runtime());
+    if (outcome == KeyboardNavigation::Outcome::Nothing)
+        throw DriverError(std::string("the key ") + navKeyName(key) + " does nothing now");
+    if (outcome == KeyboardNavigation::Outcome::Tapped) step();
 }
+
+std::vector<TappableControl> Driver::tappable() const { return tappableControls(running().runtime()); }
 
 void Driver::press(std::string_view handler) {
     beginCommand();
@@ -283,11 +272,25 @@ std::string expectation(Driver& d, const CommandLine& c) {
     throw DriverError("unknown expectation '" + std::string(what) + "'");
 }
 
+nlohmann::json controlJson(const TappableControl& t) {
+    return {{"name", t.name}, {"path", t.path}, {"handlers", t.handlers}, {"rect", rectJson(t.rect)}};
+}
+
 std::string tappableJson(Driver& d) {
     nlohmann::json list = nlohmann::json::array();
-    for (const auto& t : d.tappable())
-        list.push_back({{"name", t.name}, {"path", t.path}, {"handlers", t.handlers}, {"rect", rectJson(t.rect)}});
+    for (const auto& t : d.tappable()) list.push_back(controlJson(t));
     return "ok " + list.dump();
+}
+
+std::string focusJson(Driver& d) {
+    const auto focused = d.focused();
+    return "ok " + (focused ? controlJson(*focused) : nlohmann::json()).dump();
+}
+
+NavKey keyNamed(std::string_view name) {
+    if (const auto key = navKeyNamed(name)) return *key;
+    throw DriverError("unknown key '" + std::string(name) +
+                      "' (Tab, Shift+Tab, Enter, Shift+Enter, Space, Left, Right, Escape, Menu)");
 }
 
 int wholeNumber(std::string_view text) {
@@ -316,7 +319,9 @@ const std::vector<Command>& commands() {
         {"wait", 1, "wait SECONDS", done([](Driver& d, C c) { d.wait(number(c.word(1), "SECONDS")); })},
         {"frames", 1, "frames N", done([](Driver& d, C c) { d.frames(wholeNumber(c.word(1))); })},
         {"expect", -1, "expect visible|hidden|flag|noflag|scene|log|played …", expectation},
+        {"key", 1, "key NAME", done([](Driver& d, C c) { d.key(keyNamed(c.word(1))); })},
         {"tappable", 0, "tappable", [](Driver& d, C) { return tappableJson(d); }},
+        {"focus", 0, "focus", [](Driver& d, C) { return focusJson(d); }},
         {"state", 0, "state", [](Driver& d, C) { return "ok " + d.stateJson(); }},
         {"restart", 0, "restart", done([](Driver& d, C) { d.restart(); })},
         {"background", 0, "background", done([](Driver& d, C) { d.background(); })},

@@ -7,29 +7,23 @@
 // The typed functions throw DriverError instead of answering an error.
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/Game.h"
+#include "app/KeyboardNavigation.h"
 #include "app/Options.h"
 #include "app/Screenshot.h"
+#include "app/TappableControls.h"
 
 namespace sv {
 
 class DriverError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-};
-
-// A control a tap can reach now.
-struct TappableControl {
-    std::string name;
-    std::string path;
-    std::vector<std::string> handlers;
-    ScreenRect rect;
-    Component* control;
 };
 
 class Driver {
@@ -58,6 +52,10 @@ public:
     // An audible one-shot play of the clip during the previous command.
     bool played(std::string_view clip) const;
     std::vector<TappableControl> tappable() const;
+    // A key as the window takes it (see KeyboardNavigation); a key that taps runs a frame.
+    // Throws DriverError when the key does nothing now.
+    void key(NavKey key);
+    std::optional<TappableControl> focused() const { return keys_.focused(running().runtime()); }
     std::string stateJson() const;
     void restart();
     void background();
@@ -84,6 +82,7 @@ private:
     std::unique_ptr<Game> game_;
     // What games before the last restart logged: `expect log` covers the whole run.
     std::vector<std::string> earlierLog_;
+    KeyboardNavigation keys_;
     ScreenshotCamera camera_;  // outlives restarts: fonts and glyphs are opened once
     std::uint64_t frameIndex_ = 0;
     std::size_t commandAudioStart_ = 0;

@@ -6,6 +6,8 @@
 #include "platform/ads/OverlayParts.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/KeyShortcut.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Text.h"
 
 namespace sv {
@@ -72,6 +74,11 @@ FullScreenAdView addFullScreenAdView(const OverlayParts& parts, SceneObject& lay
                  std::move(actions.click));
     view.close = &parts.button(*view.root, "AdClose", kCloseBox, {{0, 0, 0, 0.55f}, "×", {80, kWhite, true}, "ads.close"},
                                std::move(actions.close));
+    // The × reads as nothing aloud; Escape closes the ad as its button does.
+    Label& closeLabel = view.close->add<Label>();
+    closeLabel.en = "Close the ad";
+    closeLabel.ja = "広告を閉じる";
+    view.close->add<KeyShortcut>().key = "Escape";
     if (format == AdFormat::Rewarded) {
         view.countdown = &parts.label(*view.root, "AdCountdown", {{340, 860}, {360, 140}}, "", {48, kWhite, true});
         view.close->setActive(false);

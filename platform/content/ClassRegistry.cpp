@@ -9,6 +9,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyShortcut.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -48,6 +50,8 @@ void registerEngineComponents(ClassRegistry& registry) {
     registry.add<SoundSource>("SoundSource");
     registry.add<ClipAnimation>("ClipAnimation");
     registry.add<AnimationTrigger>("AnimationTrigger");
+    registry.add<Label>("Label");
+    registry.add<KeyShortcut>("KeyShortcut");
 }
 
 }  // namespace sv

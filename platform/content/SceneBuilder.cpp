@@ -10,6 +10,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Field.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Label.h"
 
 namespace sv {
 
@@ -83,6 +84,7 @@ public:
         for (std::size_t i = 0; i < records_.size(); ++i) bindFields(i);
         for (const auto& binding : handlers_) bindHandlerNow(binding);
         for (const auto& record : records_) callOnBound(record);
+        for (const auto& record : records_) checkLabel(record);
         return std::move(scene_);
     }
 
@@ -258,6 +260,13 @@ private:
         } catch (const BindError& e) {
             fail(r.source, r.pointer, describe(r, "") + ": " + e.what());
         }
+    }
+
+    // Every control can be read aloud: a name that makes no readable words needs a label.
+    void checkLabel(const ComponentRecord& r) const {
+        if (!r.component->handlesTap() || labelOf(*r.object).complete()) return;
+        fail(r.source, r.pointer, "object '" + r.object->path() +
+                                      "': a control needs a label to be read aloud: \"label\": {\"en\": …, \"ja\": …}");
     }
 
     const ContentLibrary& content_;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/LocalizedText.h"
 #include "platform/core/Sequence.h"
 
 namespace sv {
@@ -65,6 +66,10 @@ public:
         int taps;
     };
     virtual std::vector<TapEvent> tapEvents() const { return {}; }
+
+    // The text this component gives its object in both languages, where it has one (a
+    // localised text); labels read aloud fall back on it.
+    virtual LocalizedText localizedText() const { return {}; }
 
     // Called by the loader once every field of the scene is bound, before onAwake.
     virtual void onBound() {}

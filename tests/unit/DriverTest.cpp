@@ -152,6 +152,22 @@ TEST_F(DriverScript, MalformedCommandsAnswerAnErrorAndTheDriverGoesOn) {
     EXPECT_EQ(run.out[9], "ok") << "quit ends the run";
 }
 
+// The keyboard road: Tab focuses the first control in reading order (the picture, highest
+// on the wall), Enter taps it; keys that do nothing now say so.
+TEST_F(DriverScript, KeysMoveTheFocusAndTapWhatItHolds) {
+    const Outcome run = interactive("key Enter\nfocus\nkey Tab\nfocus\nkey Enter\nexpect visible closeup\nkey Left\nkey F1\nkey\n");
+    ASSERT_EQ(run.out.size(), 9u) << ::testing::PrintToString(run.out);
+    EXPECT_EQ(run.out[0], "error: the key Enter does nothing now");
+    EXPECT_EQ(run.out[1], "ok null");
+    EXPECT_EQ(run.out[2], "ok");
+    EXPECT_THAT(run.out[3], StartsWith("ok {\"handlers\":[\"DemoManager.PushopenCloseup\"],\"name\":\"picture\""));
+    EXPECT_EQ(run.out[4], "ok");
+    EXPECT_EQ(run.out[5], "ok");
+    EXPECT_EQ(run.out[6], "error: the key Left does nothing now");
+    EXPECT_THAT(run.out[7], StartsWith("error: unknown key 'F1'"));
+    EXPECT_EQ(run.out[8], "error: usage: key NAME");
+}
+
 TEST_F(DriverScript, BadCommandLinesPrintTheUsageAndExitWithStatusTwo) {
     for (const auto& args : std::vector<std::vector<std::string>>{{"--bogus"}, {"--ads", "maybe"}, {"--headless", "--scene"}}) {
         SCOPED_TRACE(::testing::PrintToString(args));

@@ -1,0 +1,26 @@
+#pragma once
+// The controls a tap can reach now: effectively visible, interactable, and topmost at their
+// centre. The scene's first, in tree order, then the service overlays' (ads, consent), so
+// the list runs in drawing order and the last one is the topmost.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+
+namespace sv {
+
+class Component;
+class Runtime;
+
+struct TappableControl {
+    std::string name;
+    std::string path;
+    std::vector<std::string> handlers;
+    ScreenRect rect;
+    Component* control;
+};
+
+std::vector<TappableControl> tappableControls(const Runtime& runtime);
+
+}  // namespace sv

@@ -62,7 +62,7 @@ WindowSession::WindowSession(const Options& options, const WindowConfig& config)
     drawsIntoWindowSurface_ = std::string_view(info.name) == "software";
     fonts_ = std::make_unique<Fonts>();
     fitOutput();
-    game_->runtime().setDrawHook([this] { canvas_->renderer.draw(game_->runtime()); });
+    game_->runtime().setDrawHook([this] { drawIfChanged(); });
     int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
     SDL_GetWindowSize(window_.get(), &windowW, &windowH);
     SDL_GetRendererOutputSize(renderer_.get(), &outputW, &outputH);
@@ -85,6 +85,13 @@ void WindowSession::fitOutput() {
     canvas_ = std::make_unique<Canvas>(target, *fonts_);
     canvas_->painter.setTransform(letterbox_.output);
     outputChanged_ = false;
+    redraw_.invalidate();
+}
+
+void WindowSession::drawIfChanged() {
+    SceneRenderer::summarise(game_->runtime(), redraw_.upcoming());
+    drewThisFrame_ = redraw_.takeUpcoming();
+    if (drewThisFrame_) canvas_->renderer.draw(game_->runtime());
 }
 
 bool WindowSession::step() {
@@ -93,14 +100,21 @@ bool WindowSession::step() {
     if (quit_) return false;
     if (outputChanged_) fitOutput();
     const std::chrono::duration<double> now = std::chrono::steady_clock::now() - start_;
+    drewThisFrame_ = false;
     game_->frame(now.count());
-    SDL_RenderPresent(renderer_.get());
+    if (drewThisFrame_) {
+        SDL_RenderPresent(renderer_.get());
+        ++framesDrawn_;
+    }
     ++framesShown_;
     pacer_.endFrame();
     return true;
 }
 
 void WindowSession::handle(const SDL_Event& event) {
+    // Any event but the pointer passing by may change what the window shows in ways its
+    // trees do not tell (an exposed window, a key that moves something drawn beside them).
+    if (event.type != SDL_MOUSEMOTION) redraw_.invalidate();
     switch (event.type) {
         case SDL_QUIT:
             quit_ = true;

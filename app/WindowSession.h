@@ -10,6 +10,8 @@
 // the same quit event, so the loop ends and everything is destroyed in order.
 // Drawing: SDL's software renderer unless SDL_RENDER_DRIVER names another; presenting asks
 // for vsync, and FramePacer holds frames to about 60 a second where vsync does not work.
+// A frame that would show what is already on screen is neither drawn nor presented
+// (RedrawPolicy decides), so a still scene costs next to nothing.
 // Game time is the real clock since the session began.
 
 #include <SDL2/SDL.h>
@@ -24,6 +26,7 @@
 #include "app/Game.h"
 #include "app/Letterbox.h"
 #include "app/Options.h"
+#include "app/RedrawPolicy.h"
 
 namespace sv {
 
@@ -51,8 +54,9 @@ public:
     WindowSession(const WindowSession&) = delete;
     WindowSession& operator=(const WindowSession&) = delete;
 
-    // Handles waiting events, runs and presents one frame, then paces. Answers false, without
-    // running a frame, once the window is closed or the process was asked to quit.
+    // Handles waiting events, runs one frame and presents it where it changed what the window
+    // shows, then paces. Answers false, without running a frame, once the window is closed or
+    // the process was asked to quit.
     bool step();
     // One event, as step() handles each waiting one (tests feed events this way to keep
     // the display's own events out of their sequence).
@@ -61,7 +65,9 @@ public:
     Game& game() { return *game_; }
     SDL_Window* window() const { return window_.get(); }
     const Letterbox& letterbox() const { return letterbox_; }
+    // Frames run, each on screen for its moment; and those of them that were drawn.
     std::uint64_t framesShown() const { return framesShown_; }
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
 
 private:
     struct SdlVideo {
@@ -78,6 +84,7 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& event);
     void tapAt(Vec2 windowPoint);
     void fitOutput();
+    void drawIfChanged();
 
     // Declared in the order of making and destroyed the other way round: SDL's video goes
     // last, after the game has closed the sound device.
@@ -94,8 +101,11 @@ private:
     bool quit_ = false;
     FocusTracker focus_;
     FramePacer pacer_;
+    RedrawPolicy redraw_;
+    bool drewThisFrame_ = false;
     std::chrono::steady_clock::time_point start_;
     std::uint64_t framesShown_ = 0;
+    std::uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace sv

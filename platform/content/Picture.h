@@ -24,6 +24,7 @@ struct TextStyle {
     VAlign valign = VAlign::Middle;
     bool bold = false;
     bool wrap = true;
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 // A vertical linear gradient: `top` at the shape's top edge, `bottom` at its bottom edge.

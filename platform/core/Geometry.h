@@ -44,6 +44,7 @@ struct ScreenRect {
     float x = 0, y = 0, w = 0, h = 0;
     bool contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
     Vec2 centre() const { return {x + w / 2, y + h / 2}; }
+    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 
 inline Vec2 sceneToScreen(Vec2 scene) { return {scene.x + kCanvasWidth / 2, kCanvasHeight / 2 - scene.y}; }

@@ -5,6 +5,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/FrameSummary.h"
 #include "platform/render/Painter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -27,41 +28,76 @@ TextStyle styleOf(const Text& text, Color tint) {
 }
 
 // A rounded bar: the ends are half circles as long as the bar is wider than it is high.
-RectShape bar(const ScreenRect& r, Color color) {
+RectShape roundedBar(const ScreenRect& r, Color color) {
     return {r, std::min(r.w, r.h) / 2, {color, {}, {}, 0}};
 }
+
+// The one walk that drawing and summarising share, so the two cannot disagree. A sink takes
+// picture(picture, box, tint), text(text, box, style) and bar(box, colour).
+template <class Sink>
+void visitObject(const SceneObject& object, Sink& sink) {
+    if (object.components().empty()) return;
+    const ScreenRect rect = object.screenRect();
+    if (!onCanvas(rect)) return;
+    const Color tint = dimmed(object) ? SceneRenderer::kDimmed : Color{};
+    for (const auto& component : object.components()) {
+        const Component* c = component.get();
+        if (const auto* image = dynamic_cast<const Image*>(c)) {
+            if (const Sprite sprite = image->sprite) sink.picture(*sprite, rect, image->color.value() * tint);
+        } else if (const auto* text = dynamic_cast<const Text*>(c)) {
+            sink.text(text->text.value(), rect, styleOf(*text, tint));
+        } else if (const auto* slider = dynamic_cast<const Slider*>(c)) {
+            sink.bar(rect, slider->backColor.value() * tint);
+            const float filled = rect.w * std::clamp(slider->normalized(), 0.0f, 1.0f);
+            if (filled > 0) sink.bar({rect.x, rect.y, filled, rect.h}, slider->fillColor.value() * tint);
+        }
+    }
+}
+
+template <class Sink>
+void visitTree(const SceneObject& object, Sink& sink) {
+    if (!object.activeSelf()) return;
+    if (object.parent()) visitObject(object, sink);
+    for (const auto& child : object.children()) visitTree(*child, sink);
+}
+
+template <class Sink>
+void visitFrame(const Runtime& runtime, Sink& sink) {
+    if (const Scene* scene = runtime.scene()) visitTree(scene->root(), sink);
+    for (const Scene* overlay : runtime.overlays()) visitTree(overlay->root(), sink);
+}
+
+struct PaintSink {
+    Painter& painter;
+    void picture(const Picture& p, const ScreenRect& box, Color tint) { painter.drawPicture(p, box, tint); }
+    void text(std::string_view t, const ScreenRect& box, const TextStyle& style) { painter.drawText(t, box, style); }
+    void bar(const ScreenRect& box, Color color) { painter.drawShape(roundedBar(box, color)); }
+};
+
+struct SummarySink {
+    FrameSummary& summary;
+    void picture(const Picture& p, const ScreenRect& box, Color tint) { summary.addPicture(p, box, tint); }
+    void text(std::string_view t, const ScreenRect& box, const TextStyle& style) { summary.addText(t, box, style); }
+    void bar(const ScreenRect& box, Color color) { summary.addBar(box, color); }
+};
 
 }  // namespace
 
 void SceneRenderer::draw(const Runtime& runtime) {
     painter_.clear(letterbox_);
-    if (const Scene* scene = runtime.scene()) drawTree(scene->root());
-    for (const Scene* overlay : runtime.overlays()) drawTree(overlay->root());
+    PaintSink sink{painter_};
+    visitFrame(runtime, sink);
 }
 
 void SceneRenderer::drawTree(const SceneObject& object) {
-    if (!object.activeSelf()) return;
-    if (object.parent()) drawObject(object);
-    for (const auto& child : object.children()) drawTree(*child);
+    PaintSink sink{painter_};
+    visitTree(object, sink);
 }
 
-void SceneRenderer::drawObject(const SceneObject& object) {
-    if (object.components().empty()) return;
-    const ScreenRect rect = object.screenRect();
-    if (!onCanvas(rect)) return;
-    const Color tint = dimmed(object) ? kDimmed : Color{};
-    for (const auto& component : object.components()) {
-        const Component* c = component.get();
-        if (const auto* image = dynamic_cast<const Image*>(c)) {
-            if (const Sprite sprite = image->sprite) painter_.drawPicture(*sprite, rect, image->color.value() * tint);
-        } else if (const auto* text = dynamic_cast<const Text*>(c)) {
-            painter_.drawText(text->text.value(), rect, styleOf(*text, tint));
-        } else if (const auto* slider = dynamic_cast<const Slider*>(c)) {
-            painter_.drawShape(bar(rect, slider->backColor.value() * tint));
-            const float filled = rect.w * std::clamp(slider->normalized(), 0.0f, 1.0f);
-            if (filled > 0) painter_.drawShape(bar({rect.x, rect.y, filled, rect.h}, slider->fillColor.value() * tint));
-        }
-    }
+void SceneRenderer::summarise(const Runtime& runtime, FrameSummary& out) {
+    out.clear();
+    SummarySink sink{out};
+    visitFrame(runtime, sink);
 }
 
 }  // namespace sv

@@ -13,11 +13,14 @@
 // An object whose control (button, toggle) is not interactable is drawn dimmed.
 //
 // A frame costs no rasterising once its texts and emoji are in the painter's cache.
+// summarise() walks the trees as draw() does and notes what it would draw, at a small part of
+// the cost of drawing, so a window can tell whether a frame would change what it shows.
 
 #include "platform/core/Geometry.h"
 
 namespace sv {
 
+class FrameSummary;
 class Painter;
 class Runtime;
 class SceneObject;
@@ -35,10 +38,10 @@ public:
     void draw(const Runtime& runtime);
     // An object and everything below it, if it is active (its ancestors are not looked at).
     void drawTree(const SceneObject& object);
+    // What draw() would draw now, item by item, into `out` (cleared first).
+    static void summarise(const Runtime& runtime, FrameSummary& out);
 
 private:
-    void drawObject(const SceneObject& object);
-
     Painter& painter_;
     Color letterbox_;
 };

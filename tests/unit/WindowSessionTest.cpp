@@ -34,7 +34,9 @@ protected:
     }
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: the window tests run under xvfb-run (make test)";
+        SDL_AddEventWatch(countEvent, &events_);
     }
+    void TearDown() override { SDL_DelEventWatch(countEvent, &events_); }
 
     std::unique_ptr<WindowSession> open(int width, int height) {
         Options options;
@@ -77,7 +79,44 @@ protected:
 
     static std::string dialPicture(WindowSession& s) { return object(s, "dial").get<Image>()->sprite.get()->name; }
 
+    // The window's pixels as the renderer holds them.
+    static std::vector<Uint32> pixels(WindowSession& s) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(SDL_GetRenderer(s.window()), &w, &h);
+        std::vector<Uint32> out(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        SDL_RenderReadPixels(SDL_GetRenderer(s.window()), nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4);
+        return out;
+    }
+    // One step: whether it drew, and whether an event (the pointer's moves aside) came in.
+    struct Step {
+        bool drew;
+        bool heardEvent;
+    };
+    Step stepOnce(WindowSession& s) {
+        const int events = events_;
+        const std::uint64_t drawn = s.framesDrawn();
+        s.step();
+        return {s.framesDrawn() != drawn, events_ != events};
+    }
+    static int countEvent(void* counter, SDL_Event* e) {
+        if (e->type != SDL_MOUSEMOTION) ++*static_cast<int*>(counter);
+        return 0;
+    }
+
+    // Steps until a frame is not drawn (at most `limit`); answers how many were drawn.
+    static int drawnUntilStill(WindowSession& s, int limit = 600) {
+        int drawn = 0;
+        for (int i = 0; i < limit; ++i) {
+            const std::uint64_t before = s.framesDrawn();
+            s.step();
+            if (s.framesDrawn() == before) return drawn;
+            ++drawn;
+        }
+        return drawn;
+    }
+
     TempDir dir_;
+    int events_ = 0;
 };
 
 struct Size {
@@ -175,6 +214,50 @@ TEST_F(WindowSessionTest, ClosingTheWindowEndsTheSessionWithItsFlagsSaved) {
         EXPECT_TRUE(SaveStore(saveDir(), log).has("Gotdemodoor"));
         std::filesystem::remove_all(saveDir());
     }
+}
+
+// A still scene is drawn once and then left on screen: the game runs on, and a frame is drawn
+// again only when an event came in (the display sends some of its own as windows come and go).
+TEST_F(WindowSessionTest, AStillSceneIsDrawnOnce) {
+    const auto session = open(540, 960);
+    const std::uint64_t shown = session->framesShown();
+    int drawnWithoutEvent = 0;
+    for (int i = 0; i < 20; ++i) {
+        const Step step = stepOnce(*session);
+        drawnWithoutEvent += step.drew && !step.heardEvent;
+    }
+    EXPECT_EQ(session->framesShown(), shown + 20);
+    EXPECT_EQ(drawnWithoutEvent, 0);
+}
+
+// A tap that turns the dial is drawn in its frame, and what stays on screen afterwards is
+// exactly what drawing the frame anew gives.
+TEST_F(WindowSessionTest, AChangeIsDrawnAndStaysAsAFullDrawWouldShowIt) {
+    const auto session = open(540, 960);
+    drawnUntilStill(*session);
+    const std::uint64_t drawn = session->framesDrawn();
+    clickOn(*session, "dial");
+    EXPECT_GT(session->framesDrawn(), drawn);
+    drawnUntilStill(*session);
+    const std::vector<Uint32> kept = pixels(*session);
+    session->handle(windowEvent(*session, SDL_WINDOWEVENT_EXPOSED));
+    EXPECT_TRUE(stepOnce(*session).drew) << "an exposed window is drawn again";
+    EXPECT_TRUE(pixels(*session) == kept) << "the frame kept on screen differs from a fresh one";
+}
+
+// A clip is drawn in every frame while it moves (at the window's full rate), and the pointer
+// passing over the window draws nothing.
+TEST_F(WindowSessionTest, AClipIsDrawnInEveryFrameItMoves) {
+    const auto session = open(540, 960);
+    drawnUntilStill(*session);
+    clickOn(*session, "toybox");
+    EXPECT_GT(drawnUntilStill(*session), 20);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = SDL_GetWindowID(session->window());
+    session->handle(motion);
+    const Step step = stepOnce(*session);
+    EXPECT_FALSE(step.drew && !step.heardEvent);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 XVFB := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
 
-.PHONY: all deps configure build run test screens bench clean
+.PHONY: all deps configure build run test screens bench compare clean
 
 all: build
 
@@ -29,6 +29,10 @@ screens: build
 
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -f "$$b" ] && [ -x "$$b" ] && $(XVFB) "$$b"; done
+
+# Beside an empty Godot 3 project, with the speed goals; installs godot3 when missing.
+compare: build
+	bench/compare $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -7,6 +7,10 @@ AdRequest keywordRequest(const Device& device) {
     return {{"game", "mobile games"}};
 }
 
+void loadAgainOnceInitialized(AdNetwork& ads, std::weak_ptr<void> receiver, std::function<void()> load) {
+    if (!ads.initialized()) ads.onInitialized.subscribe(std::move(receiver), std::move(load));
+}
+
 void watchFullScreenEvents(FullScreenAd& ad, std::weak_ptr<void> receiver, Log& log, const FullScreenLogTexts& texts,
                            std::function<void()> reload) {
     ad.onOpened.subscribe(receiver, [&log, texts] { log.info(texts.opened); });

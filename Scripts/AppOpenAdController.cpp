@@ -13,6 +13,11 @@ void AppOpenAdController::onAwake() {
 
 void AppOpenAdController::onDestroy() { services().ads.removeAppStateListener(appStateListener_); }
 
+void AppOpenAdController::onStart() {
+    LoadAd();
+    loadAgainOnceInitialized(services().ads, lifetime(), [this] { LoadAd(); });
+}
+
 void AppOpenAdController::LoadAd() {
     dropAd(_appOpenAd);
     log().info("Loading app open ad.");

@@ -24,7 +24,7 @@ public:
 
 protected:
     void onAwake() override;
-    void onStart() override { LoadAd(); }
+    void onStart() override;
     void onDestroy() override;
 
 private:

@@ -5,6 +5,11 @@
 
 namespace game {
 
+void GoogleAds2::onStart() {
+    BannerStart();
+    loadAgainOnceInitialized(services().ads, lifetime(), [this] { BannerStart(); });
+}
+
 void GoogleAds2::BannerStart() {
     BannerDestroy();
     bannerView =

@@ -16,7 +16,7 @@ public:
     void BannerDestroy();
 
 protected:
-    void onStart() override { BannerStart(); }
+    void onStart() override;
 
 private:
     std::shared_ptr<BannerView> bannerView;

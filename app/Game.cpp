@@ -5,7 +5,7 @@
 namespace sv {
 
 std::filesystem::path saveDirectoryFor(const Options& options) {
-    return options.saveDir.empty() ? defaultSaveDirectory() : options.saveDir;
+    return options.saveDir.empty() ? defaultSaveDirectory(kDataFolderName) : options.saveDir;
 }
 
 std::filesystem::path contentDirectoryFor(const Options& options) {

@@ -45,6 +45,8 @@ private:
     std::unique_ptr<Runtime> runtime_;
 };
 
+// The game's folder under the user's data directory.
+inline constexpr const char* kDataFolderName = "sunnyvilla";
 // The save directory the options name, else the default one.
 std::filesystem::path saveDirectoryFor(const Options& options);
 // The content folder the options name, else the one the game was built with.

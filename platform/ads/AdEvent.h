@@ -17,7 +17,10 @@ class AdEvent {
 public:
     using Fn = std::function<void(Args...)>;
 
-    void subscribe(std::weak_ptr<void> receiver, Fn fn) { subscribers_.push_back({std::move(receiver), std::move(fn)}); }
+    void subscribe(std::weak_ptr<void> receiver, Fn fn) {
+        std::erase_if(subscribers_, [](const Subscriber& s) { return s.receiver.expired(); });
+        subscribers_.push_back({std::move(receiver), std::move(fn)});
+    }
 
 private:
     friend class AdNetwork;

@@ -11,6 +11,7 @@ namespace sv {
 namespace {
 
 AdError offError() { return {1, "Ads are turned off."}; }
+AdError notInitializedError() { return {2, "The ad network is not initialised; no request was made."}; }
 AdError noFillError() { return {3, "No fill."}; }
 AdError alreadyShownError() { return {11, "The ad has already been shown."}; }
 AdError anotherShowingError() { return {12, "Another full-screen ad is on screen."}; }
@@ -59,28 +60,35 @@ void AdNetwork::initialize(std::weak_ptr<void> receiver, InitCompletion completi
         return;
     }
     const double due = initialized_ ? now() : now() + kInitLatency;
-    calls_.post(due, [this] { initialized_ = true; });
+    calls_.post(due, [this] {
+        if (initialized_) return;
+        initialized_ = true;
+        onInitialized.emit();
+    });
     calls_.post(due, std::move(receiver), [completion] { completion({true, "House ads ready."}); });
+}
+
+std::optional<AdError> AdNetwork::refusalBeforeRequest() const {
+    if (fill_ == AdFill::Off) return offError();
+    if (!initialized_) return notInitializedError();
+    return std::nullopt;
 }
 
 template <class T>
 void AdNetwork::load(AdFormat format, const std::string& adUnitId, const AdRequest& request, std::weak_ptr<void> receiver,
                      LoadCompletion<T> completion) {
-    requests_.push_back({format, adUnitId, request.keywords});
-    switch (fill_) {
-        case AdFill::Off:
-            calls_.post(now(), std::move(receiver), [completion] { completion(nullptr, offError()); });
-            return;
-        case AdFill::NoFill:
-            calls_.post(now() + kLoadLatency, std::move(receiver), [completion] { completion(nullptr, noFillError()); });
-            return;
-        case AdFill::Fill: {
-            auto ad = std::make_shared<T>(AdNetworkKey{}, *this,
-                                          ResponseInfo{"house-" + std::to_string(nextResponse_++), adUnitId, "HouseAdAdapter"});
-            calls_.post(now() + kLoadLatency, std::move(receiver), [completion, ad] { completion(ad, std::nullopt); });
-            return;
-        }
+    if (const std::optional<AdError> refusal = refusalBeforeRequest()) {
+        calls_.post(now(), std::move(receiver), [completion, error = *refusal] { completion(nullptr, error); });
+        return;
     }
+    requests_.push_back({format, adUnitId, request.keywords});
+    if (fill_ == AdFill::NoFill) {
+        calls_.post(now() + kLoadLatency, std::move(receiver), [completion] { completion(nullptr, noFillError()); });
+        return;
+    }
+    auto ad = std::make_shared<T>(AdNetworkKey{}, *this,
+                                  ResponseInfo{"house-" + std::to_string(nextResponse_++), adUnitId, "HouseAdAdapter"});
+    calls_.post(now() + kLoadLatency, std::move(receiver), [completion, ad] { completion(ad, std::nullopt); });
 }
 
 void AdNetwork::loadInterstitial(const std::string& adUnitId, const AdRequest& request, std::weak_ptr<void> receiver,
@@ -150,26 +158,28 @@ std::shared_ptr<BannerView> AdNetwork::createBanner(const std::string& adUnitId,
 
 void AdNetwork::loadBanner(const std::shared_ptr<BannerView>& banner, const AdRequest& request) {
     if (banner->destroyed_) return;
-    requests_.push_back({AdFormat::Banner, banner->adUnitId(), request.keywords});
     auto fail = [banner](AdError error) {
         return [banner, error] {
             if (!banner->destroyed_) banner->onLoadFailed.emit(error);
         };
     };
-    switch (fill_) {
-        case AdFill::Off: calls_.post(now(), fail(offError())); return;
-        case AdFill::NoFill: calls_.post(now() + kBannerLatency, fail(noFillError())); return;
-        case AdFill::Fill:
-            calls_.post(now() + kBannerLatency, [this, banner] {
-                if (banner->destroyed_) return;
-                if (!banner->view_)
-                    banner->view_ = &addBannerAdView(parts_, *bannerLayer_, banner->size(), banner->position(), device_.isJapanese(),
-                                                     [this, banner] { calls_.post(now(), [banner] { banner->onClicked.emit(); }); });
-                banner->view_->setActive(true);
-                banner->onLoaded.emit();
-            });
-            return;
+    if (const std::optional<AdError> refusal = refusalBeforeRequest()) {
+        calls_.post(now(), fail(*refusal));
+        return;
     }
+    requests_.push_back({AdFormat::Banner, banner->adUnitId(), request.keywords});
+    if (fill_ == AdFill::NoFill) {
+        calls_.post(now() + kBannerLatency, fail(noFillError()));
+        return;
+    }
+    calls_.post(now() + kBannerLatency, [this, banner] {
+        if (banner->destroyed_) return;
+        if (!banner->view_)
+            banner->view_ = &addBannerAdView(parts_, *bannerLayer_, banner->size(), banner->position(), device_.isJapanese(),
+                                             [this, banner] { calls_.post(now(), [banner] { banner->onClicked.emit(); }); });
+        banner->view_->setActive(true);
+        banner->onLoaded.emit();
+    });
 }
 
 void AdNetwork::destroyBanner(BannerView& banner) {

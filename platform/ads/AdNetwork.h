@@ -8,11 +8,13 @@
 // given with the call (a component's lifetime()) is alive; answers for a component that
 // has gone with its scene are dropped.
 //
-// What a load answers depends on the run's AdFill:
+// Nothing is requested before initialisation, which the game asks for only once consent
+// allows ads: until then every load answers a "not initialised" error at the next pump and
+// counts as no request. After it, what a load answers depends on the run's AdFill:
 //   Fill    the ad after kLoadLatency (banners kBannerLatency) seconds of game time
 //   NoFill  a "no fill" error after the same latency
-//   Off     an "ads are off" error at the next pump; initialisation reports not ready
-// Loads do not wait for initialisation.
+//   Off     an "ads are off" error at the next pump (also before initialisation, which
+//           then reports not ready)
 
 #include <functional>
 #include <memory>
@@ -20,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdEvent.h"
 #include "platform/ads/AdTypes.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/DeferredCalls.h"
@@ -59,6 +62,9 @@ public:
     using InitCompletion = std::function<void(const InitializationStatus&)>;
     void initialize(std::weak_ptr<void> receiver, InitCompletion completion);
     bool initialized() const { return initialized_; }
+    // Raised once, when the first initialisation completes (before its completion runs), so
+    // a placement whose load was refused before it can load again.
+    AdEvent<> onInitialized;
 
     // Full-screen ads. The completion gets the ad or an error, never both.
     template <class T>
@@ -108,6 +114,8 @@ private:
         AppStateListener fn;
     };
 
+    // The error a load answers without making a request, if any.
+    std::optional<AdError> refusalBeforeRequest() const;
     template <class T>
     void load(AdFormat format, const std::string& adUnitId, const AdRequest& request, std::weak_ptr<void> receiver,
               LoadCompletion<T> completion);

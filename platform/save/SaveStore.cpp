@@ -108,10 +108,10 @@ void SaveStore::autoSave() {
     save();
 }
 
-fs::path defaultSaveDirectory() {
+fs::path defaultSaveDirectory(std::string_view folderName) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome != nullptr && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "sunnyvilla";
-    return homeDirectory() / ".local" / "share" / "sunnyvilla";
+    if (dataHome != nullptr && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / folderName;
+    return homeDirectory() / ".local" / "share" / folderName;
 }
 
 }  // namespace sv

@@ -57,8 +57,9 @@ private:
     bool fileCurrent_ = true;  // the file (or its absence) matches values_
 };
 
-// The default save directory: $XDG_DATA_HOME/sunnyvilla, else ~/.local/share/sunnyvilla.
-// A relative or empty XDG_DATA_HOME is ignored, as the XDG rules ask.
-std::filesystem::path defaultSaveDirectory();
+// The default save directory of the game whose data folder is `folderName`:
+// $XDG_DATA_HOME/folderName, else ~/.local/share/folderName. A relative or empty
+// XDG_DATA_HOME is ignored, as the XDG rules ask.
+std::filesystem::path defaultSaveDirectory(std::string_view folderName);
 
 }  // namespace sv

@@ -82,6 +82,10 @@ TEST_P(AdNetworkFill, LoadsAnswerAfterTheirLatencyOnTheGameClock) {
     }
     rig.advance(2.0);
     EXPECT_EQ(loaded.calls, 1);
+    if (c.fill == AdFill::Off) {
+        EXPECT_TRUE(rig.ads.requests().empty()) << "refused without a request";
+        return;
+    }
     ASSERT_EQ(rig.ads.requests().size(), 1u);
     EXPECT_EQ(rig.ads.requests()[0].keywords, std::vector<std::string>{"k"});
 }
@@ -272,7 +276,7 @@ TEST(AdNetwork, AppStateChangesArriveBetweenFramesWhileTheListenerLives) {
 
 TEST(AdNetwork, InitialisationCompletesUnlessAdsAreOff) {
     for (const AdFill fill : {AdFill::Fill, AdFill::NoFill, AdFill::Off}) {
-        ServiceRig rig({.fill = fill});
+        ServiceRig rig({.fill = fill, .initializeAds = false});
         auto receiver = std::make_shared<int>();
         std::optional<InitializationStatus> status;
         rig.ads.initialize(receiver, [&](const InitializationStatus& s) { status = s; });
@@ -289,6 +293,35 @@ TEST(AdNetwork, InitialisationCompletesUnlessAdsAreOff) {
         EXPECT_TRUE(status->ready);
         EXPECT_TRUE(rig.ads.initialized());
     }
+}
+
+TEST(AdNetwork, RefusesEveryLoadBeforeInitialisationWithoutARequest) {
+    ServiceRig rig({.initializeAds = false});
+    auto receiver = std::make_shared<int>();
+    Loaded loaded;
+    loadInto(rig, loaded, receiver);
+    std::vector<int> bannerErrors;
+    auto banner = rig.ads.createBanner("unit-b", anchoredAdaptiveBannerSize(kFullWidth), AdPosition::Bottom);
+    banner->onLoadFailed.subscribe(receiver, [&](const AdError& e) { bannerErrors.push_back(e.code); });
+    banner->load({});
+    int initialisedEvents = 0;
+    rig.ads.onInitialized.subscribe(receiver, [&] { ++initialisedEvents; });
+    rig.frame();
+    ASSERT_EQ(loaded.calls, 1);
+    ASSERT_TRUE(loaded.error);
+    EXPECT_EQ(loaded.error->code, 2);
+    EXPECT_FALSE(loaded.ad);
+    EXPECT_EQ(bannerErrors, std::vector<int>{2});
+    EXPECT_TRUE(rig.ads.requests().empty());
+    rig.advance(2.0);
+    EXPECT_FALSE(rig.onScreen("AdBanner"));
+    EXPECT_EQ(initialisedEvents, 0);
+
+    for (int i = 0; i < 2; ++i) rig.ads.initialize(receiver, [](const InitializationStatus&) {});
+    rig.advance(AdNetwork::kInitLatency + 0.05);
+    EXPECT_EQ(initialisedEvents, 1) << "raised on the first initialisation only";
+    EXPECT_TRUE(loadedInterstitial(rig, receiver));
+    EXPECT_EQ(rig.ads.requests().size(), 1u);
 }
 
 TEST(AdNetwork, HouseAdTextsFollowTheDeviceLanguage) {

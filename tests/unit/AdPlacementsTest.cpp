@@ -56,7 +56,9 @@ TEST_F(AdPlacements, ClosingAnInterstitialLoadsTheNextOne) {
     Driver d = start("AdsTitle");
     d.wait(kSettle);
     EXPECT_EQ(countLines(log(d), "Interstitial ad load start"), 2u) << "scene start, then again after initialisation";
-    EXPECT_EQ(countLines(log(d), "Interstitial ad loaded"), 2u);
+    EXPECT_TRUE(loggedAt(log(d), "Failed to load interstitial ad :The ad network is not initialised", LogLevel::Error))
+        << "the scene-start load comes before the consent flow has initialised the network";
+    EXPECT_EQ(countLines(log(d), "Interstitial ad loaded"), 1u);
     const std::size_t requests = requestCount(ads(d), AdFormat::Interstitial);
 
     d.press("ShowAdMobInterstitial");
@@ -69,7 +71,7 @@ TEST_F(AdPlacements, ClosingAnInterstitialLoadsTheNextOne) {
     EXPECT_EQ(requestCount(ads(d), AdFormat::Interstitial), requests + 1);
     d.wait(1.0);
     EXPECT_FALSE(onScreen(d, "AdInterstitial"));
-    EXPECT_EQ(countLines(log(d), "Interstitial ad loaded"), 3u);
+    EXPECT_EQ(countLines(log(d), "Interstitial ad loaded"), 2u);
 }
 
 TEST_F(AdPlacements, FailedLoadsAreLoggedAsErrorsAndNotRetried) {
@@ -144,7 +146,10 @@ TEST_F(AdPlacements, WithoutARewardedAdNothingChanges) {
 TEST_F(AdPlacements, BannerFromSceneStartUntilBannerDestroy) {
     Driver d = start("AdsMain");
     EXPECT_EQ(ads(d).bannerCount(), 1u);
-    d.wait(AdNetwork::kBannerLatency + 0.1);
+    d.frames(1);
+    EXPECT_TRUE(d.logged("バナー読み込み失敗The ad network is not initialised")) << "refused before initialisation";
+    d.wait(kSettle);
+    EXPECT_EQ(ads(d).bannerCount(), 1u) << "started again once the network was initialised";
     EXPECT_TRUE(d.logged("バナー表示完了"));
     EXPECT_TRUE(onScreen(d, "AdBanner"));
     d.press("BannerDestroy");
@@ -162,7 +167,7 @@ TEST_F(AdPlacements, AppOpenAdShowsOnForegroundInPlaceOfTheBanner) {
     Driver d = start("AdsMain");
     d.wait(kSettle);
     ASSERT_TRUE(d.logged("App open ad loaded with response : { ResponseId: "));
-    EXPECT_EQ(countLines(log(d), "Loading app open ad."), 1u);
+    EXPECT_EQ(countLines(log(d), "Loading app open ad."), 2u) << "at scene start, refused, and once initialised";
     const std::size_t appOpenRequests = requestCount(ads(d), AdFormat::AppOpen);
 
     d.background();
@@ -187,7 +192,7 @@ TEST_F(AdPlacements, AppOpenAdShowsOnForegroundInPlaceOfTheBanner) {
     EXPECT_TRUE(d.logged("App open ad full screen content closed. Banner open"));
     EXPECT_EQ(ads(d).bannerCount(), 1u);
     EXPECT_EQ(requestCount(ads(d), AdFormat::AppOpen), appOpenRequests + 1);
-    EXPECT_EQ(countLines(log(d), "Loading app open ad."), 2u);
+    EXPECT_EQ(countLines(log(d), "Loading app open ad."), 3u);
     d.wait(1.0);
     EXPECT_TRUE(onScreen(d, "AdBanner"));
     EXPECT_EQ(countLines(log(d), "App open ad loaded with response : "), 2u);

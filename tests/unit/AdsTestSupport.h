@@ -62,6 +62,8 @@ public:
         std::string language = "en";
         std::shared_ptr<TempDir> dir = nullptr;  // another rig's, to relaunch on its save directory
         OverlaySprites sprites = {};
+        // As the consent flow would once ads are allowed; the network refuses loads before.
+        bool initializeAds = true;
     };
 
     explicit ServiceRig(Setup setup) : ServiceRig(setup, setup.dir ? setup.dir : std::make_shared<TempDir>()) {}
@@ -133,6 +135,9 @@ private:
         ads.attach(runtime, setup.sprites);
         consent.attach(runtime, setup.sprites);
         runtime.loadScene("Empty");
+        if (!setup.initializeAds) return;
+        ads.initialize({}, [](const InitializationStatus&) {});
+        advance(AdNetwork::kInitLatency + 0.05);
     }
 
     template <class Fn>

@@ -61,6 +61,48 @@ TEST_F(ConsentFlow, RefusingKeepsTheAdNetworkUninitialised) {
     EXPECT_FALSE(onScreen(d, "ConsentForm"));
 }
 
+// What each placement logs when its load is refused, and the ad view it would show.
+struct PlacementRoad {
+    const char* failure;
+    const char* loaded;
+    const char* view;
+};
+constexpr PlacementRoad kPlacementRoads[] = {
+    {"Failed to load interstitial ad :The ad network is not initialised", "Interstitial ad loaded", "AdInterstitial"},
+    {"バナー読み込み失敗The ad network is not initialised", "バナー表示完了", "AdBanner"},
+    {"Failed to load reward ad : The ad network is not initialised", "Reward ad loaded", "AdRewarded"},
+    {"App open ad failed to load an ad with error : The ad network is not initialised", "App open ad loaded", "AdAppOpen"},
+};
+
+TEST_F(ConsentFlow, ARefusalLeavesEveryPlacementOnItsFailureRoad) {
+    Driver d(options("AdsMain", ConsentRegion::Eea));
+    d.frames(3);
+    d.press("consent.reject");
+    d.wait(kSettle);
+    d.press("ShowAdMobReward");
+    d.foreground();
+    d.wait(kSettle);
+    for (const PlacementRoad& road : kPlacementRoads) {
+        EXPECT_TRUE(d.logged(road.failure)) << road.failure;
+        EXPECT_FALSE(d.logged(road.loaded)) << road.loaded;
+        EXPECT_FALSE(onScreen(d, road.view)) << road.view;
+    }
+    EXPECT_TRUE(d.logged("Rewarded ad not loaded"));
+    EXPECT_TRUE(d.logged("App open ad is not ready yet."));
+    EXPECT_TRUE(ads(d).requests().empty()) << "nothing was asked of the network";
+}
+
+TEST_F(ConsentFlow, ConsentGivenBringsEveryPlacementItsAd) {
+    Driver d(options("AdsMain", ConsentRegion::Eea));
+    d.frames(3);
+    d.press("consent.accept");
+    d.wait(kSettle);
+    for (const PlacementRoad& road : kPlacementRoads) EXPECT_TRUE(d.logged(road.loaded)) << road.loaded;
+    EXPECT_TRUE(onScreen(d, "AdBanner"));
+    d.press("ShowAdMobReward");
+    EXPECT_TRUE(onScreen(d, "AdRewarded"));
+}
+
 TEST_F(ConsentFlow, TheDecisionSurvivesARestartAndANewGame) {
     Driver d(options("AdsTitle", ConsentRegion::Eea));
     d.frames(3);
@@ -144,10 +186,24 @@ TEST_F(ConsentFlow, AFailingStepEndsTheFlow) {
     }
 }
 
-// An app-open ad that comes up while the form waits stays under it.
-TEST_F(ConsentFlow, TheFormStaysAboveAnAd) {
+// No ad comes up while the first form waits; one that comes up while the form is shown again
+// from the privacy button stays under it.
+TEST_F(ConsentFlow, NoAdBeforeTheFirstDecisionAndTheFormStaysAboveAnAd) {
     Driver d(options("AdsMain", ConsentRegion::Eea));
     d.wait(kSettle);
+    ASSERT_TRUE(onScreen(d, "ConsentForm"));
+    d.foreground();
+    d.wait(0.3);
+    EXPECT_FALSE(onScreen(d, "AdAppOpen"));
+    EXPECT_FALSE(onScreen(d, "AdBanner"));
+    EXPECT_TRUE(d.logged("App open ad is not ready yet."));
+    EXPECT_TRUE(ads(d).requests().empty());
+
+    d.press("consent.accept");
+    d.wait(kSettle);
+    EXPECT_TRUE(onScreen(d, "AdBanner"));
+    d.press("LoadAndShowConsentForm");
+    d.frames(2);
     ASSERT_TRUE(onScreen(d, "ConsentForm"));
     d.foreground();
     d.wait(0.3);

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/content/ContentError.h"
+#include "tests/support/World.h"
 
 namespace sv {
 namespace {
@@ -15,9 +16,11 @@ std::string oneShape(const std::string& shape) {
     return R"({"sprites": {"a": {"size": [100, 100], "shapes": [)" + shape + "]}}}";
 }
 
-// Writes `text` as the file `name` in a scratch folder and loads it under that name.
+// Writes `text` as the file `name` in a scratch folder of this run (other runs may share
+// the machine's temporary folder) and loads it under that name.
 void load(PictureLibrary& library, const std::string& text, const std::string& name) {
-    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / ("pictures-" + name);
+    static const test::TempDir scratch;
+    const std::filesystem::path path = scratch.path() / ("pictures-" + name);
     std::ofstream(path, std::ios::binary) << text;
     library.loadFile(path, name);
 }

@@ -284,12 +284,12 @@ TEST(DefaultSaveDirectory, PrefersAnAbsoluteXdgDataHome) {
         const char* expected;
     };
     const ScopedEnv home("HOME", "/home/player");
-    for (const Case& c : {Case{"/xdg/data", "/xdg/data/sunnyvilla"},
-                          Case{nullptr, "/home/player/.local/share/sunnyvilla"},
-                          Case{"", "/home/player/.local/share/sunnyvilla"},
-                          Case{"relative/data", "/home/player/.local/share/sunnyvilla"}}) {
+    for (const Case& c : {Case{"/xdg/data", "/xdg/data/somegame"},
+                          Case{nullptr, "/home/player/.local/share/somegame"},
+                          Case{"", "/home/player/.local/share/somegame"},
+                          Case{"relative/data", "/home/player/.local/share/somegame"}}) {
         const ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
-        EXPECT_EQ(defaultSaveDirectory(), fs::path(c.expected)) << (c.dataHome ? c.dataHome : "(unset)");
+        EXPECT_EQ(defaultSaveDirectory("somegame"), fs::path(c.expected)) << (c.dataHome ? c.dataHome : "(unset)");
     }
 }
 

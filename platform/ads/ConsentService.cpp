@@ -118,17 +118,20 @@ void ConsentService::decide(bool consented) {
 }
 
 void ConsentService::readFile() {
-    const FileRead read = readWholeFile(filePath());
-    if (!read.exists && read.error.empty()) return;
-    if (read.error.empty()) {
-        const auto json = nlohmann::json::parse(read.contents, nullptr, false);
-        if (json.is_object() && json.contains(kConsentKey) && json[kConsentKey].is_boolean()) {
-            consented_ = json[kConsentKey].get<bool>();
-            return;
-        }
+    const FileRead read = readWholeFile(filePath(), kMaxFileBytes);
+    if (!read.exists) return;
+    if (!read.error.empty()) {
+        // Not a file that was read and found wrong: it stays where it is.
+        log_.error("consent: cannot read " + filePath().string() + " (" + read.error + "); asking again");
+        return;
+    }
+    const auto json = nlohmann::json::parse(read.contents, nullptr, false);
+    if (json.is_object() && json.contains(kConsentKey) && json[kConsentKey].is_boolean()) {
+        consented_ = json[kConsentKey].get<bool>();
+        return;
     }
     const MovedAside moved = moveAside(filePath(), "corrupt");
-    const std::string what = read.error.empty() ? "cannot be parsed" : read.error;
+    const std::string what = "cannot be parsed";
     if (moved.error.empty()) log_.error("consent: " + filePath().string() + " " + what + "; moved to " + moved.to.string() + ", asking again");
     else log_.error("consent: " + filePath().string() + " " + what + " and could not be moved aside: " + moved.error);
 }

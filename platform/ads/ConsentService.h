@@ -48,9 +48,11 @@ private:
 class ConsentService {
 public:
     static constexpr const char* kFileName = "Consent.json";
+    static constexpr std::size_t kMaxFileBytes = 4096;
 
-    // Reads the stored decision; an unreadable file is moved aside (Consent.json.corrupt-N)
-    // with one error line, and the player is asked again.
+    // Reads the stored decision; a file that cannot be parsed is moved aside
+    // (Consent.json.corrupt-N), one that cannot be read is left alone, each with one error
+    // line, and the player is asked again.
     ConsentService(Log& log, const Device& device, std::filesystem::path saveDirectory, ConsentRegion region,
                    ConsentFailure failure);
     ConsentService(const ConsentService&) = delete;

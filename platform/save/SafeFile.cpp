@@ -3,9 +3,12 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,9 +70,16 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-std::string writeAndFlush(const fs::path& temp, std::string_view contents) {
-    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!fd) return failure("creating", temp);
+// Writes a new temporary file beside `file`, named uniquely so that no other writer's can
+// be overwritten or renamed in half-written; sets `temp` to its name once it exists.
+std::string writeTemporary(const fs::path& file, std::string_view contents, fs::path& temp) {
+    std::string name = file.string() + ".tmp-XXXXXX";
+    FileDescriptor fd(::mkostemp(name.data(), O_CLOEXEC));
+    if (!fd) return failure("creating a temporary file for", file);
+    temp = name;
+    struct stat old {};
+    const mode_t mode = ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    if (::fchmod(fd.get(), mode) != 0) return failure("setting the permissions of", temp);
     if (!writeAll(fd.get(), contents)) return failure("writing", temp);
     if (::fsync(fd.get()) != 0) return failure("fsync of", temp);
     if (fd.close() != 0) return failure("closing", temp);
@@ -91,13 +101,20 @@ int renameNoReplace(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-FileRead readWholeFile(const fs::path& file) {
-    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+FileRead readWholeFile(const fs::path& file, std::size_t maxBytes) {
+    // Non-blocking, so that a FIFO in the file's place cannot hold the game up.
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd) {
         if (isMissing(errno)) return {};
         return {true, {}, failure("opening", file)};
     }
-    FileRead result{true, {}, {}};
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return {true, {}, failure("examining", file)};
+    if (!S_ISREG(info.st_mode)) return {true, {}, file.string() + " is not a regular file"};
+    const bool writable = (info.st_mode & 0222) != 0 && ::access(file.c_str(), W_OK) == 0;
+    const std::string tooLarge = file.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return {true, {}, tooLarge};
+    FileRead result{true, {}, {}, writable};
     std::array<char, 8192> buffer{};
     for (;;) {
         const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
@@ -107,6 +124,8 @@ FileRead readWholeFile(const fs::path& file) {
             return {true, {}, failure("reading", file)};
         }
         result.contents.append(buffer.data(), static_cast<std::size_t>(got));
+        // It may be growing while we read.
+        if (result.contents.size() > maxBytes) return {true, {}, tooLarge};
     }
 }
 
@@ -116,16 +135,42 @@ std::string replaceFile(const fs::path& file, std::string_view contents) {
     fs::create_directories(directory, ec);
     if (ec) return "creating directory " + directory.string() + ": " + ec.message();
 
-    fs::path temp = file;
-    temp += ".tmp";
-    std::string error = writeAndFlush(temp, contents);
+    fs::path temp;
+    std::string error = writeTemporary(file, contents, temp);
     if (error.empty() && ::rename(temp.c_str(), file.c_str()) != 0)
         error = failure("renaming " + temp.string() + " to", file);
     if (!error.empty()) {
-        ::unlink(temp.c_str());
+        if (!temp.empty()) ::unlink(temp.c_str());
         return error;
     }
     return syncDirectory(directory);
+}
+
+void removeStaleTemporaries(const fs::path& file) {
+    const std::string prefix = file.filename().string() + ".tmp";
+    std::error_code ec;
+    for (fs::directory_iterator it(directoryOf(file), ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().starts_with(prefix)) ::unlink(it->path().c_str());
+}
+
+DirectoryLock::Outcome DirectoryLock::tryLock(const fs::path& directory, std::optional<DirectoryLock>& lock, std::string& error) {
+    DirectoryLock held(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (held.fd_ < 0) {
+        error = failure("opening directory", directory);
+        return Outcome::Failed;
+    }
+    while (::flock(held.fd_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno == EWOULDBLOCK) return Outcome::HeldElsewhere;
+        error = failure("locking", directory);
+        return Outcome::Failed;
+    }
+    lock.emplace(std::move(held));
+    return Outcome::Locked;
+}
+
+DirectoryLock::~DirectoryLock() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 MovedAside moveAside(const fs::path& file, std::string_view tag) {

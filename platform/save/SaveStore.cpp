@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/save/SafeFile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <pwd.h>
@@ -14,22 +15,32 @@ namespace {
 namespace fs = std::filesystem;
 using Values = std::map<std::string, bool, std::less<>>;
 
-// Why `text` is not a save file, or an empty text when it is one.
-std::string parseValues(const std::string& text, Values& values) {
+// What a save file's text holds: its values, why it is no save file (`corrupt`), and the keys
+// whose values are not booleans (kept as present, reading false).
+struct Parsed {
+    Values values;
+    std::string corrupt;
+    std::vector<std::string> notBoolean;
+};
+
+Parsed parseValues(const std::string& text) {
+    Parsed result;
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        return e.what();
+    } catch (const nlohmann::json::exception& e) {
+        result.corrupt = e.what();
+        return result;
     }
-    if (!doc.is_object()) return std::string("not a JSON object but ") + doc.type_name();
-    Values parsed;
+    if (!doc.is_object()) {
+        result.corrupt = std::string("not a JSON object but ") + doc.type_name();
+        return result;
+    }
     for (const auto& [key, value] : doc.items()) {
-        if (!value.is_boolean()) return "the value of \"" + key + "\" is not a boolean";
-        parsed.emplace(key, value.get<bool>());
+        if (!value.is_boolean()) result.notBoolean.push_back(key);
+        result.values.emplace(key, value.is_boolean() && value.get<bool>());
     }
-    values = std::move(parsed);
-    return {};
+    return result;
 }
 
 std::string serialise(const Values& values) {
@@ -50,29 +61,76 @@ fs::path homeDirectory() {
 
 SaveStore::SaveStore(fs::path directory, Log& log) : directory_(std::move(directory)), log_(log) { load(); }
 
+bool SaveStore::lockDirectory() {
+    if (lock_) return true;
+    std::string error;
+    switch (DirectoryLock::tryLock(directory_, lock_, error)) {
+        case DirectoryLock::Outcome::Locked: removeStaleTemporaries(filePath()); return true;
+        case DirectoryLock::Outcome::HeldElsewhere:
+            keepFile("another game is using " + directory_.string(), SaveProblem::InUse);
+            return false;
+        case DirectoryLock::Outcome::Failed: return true;  // no directory yet, or none can be made: the write says why
+    }
+    return true;
+}
+
+void SaveStore::keepFile(const std::string& reason, SaveProblem problem) {
+    if (!keptReason_.empty()) return;
+    keptReason_ = reason;
+    log_.error("save store: " + reason + "; the save file is left as it is and progress is kept in memory only");
+    report(problem);
+}
+
+void SaveStore::report(SaveProblem problem) {
+    if (std::find(problems_.begin(), problems_.end(), problem) == problems_.end()) problems_.push_back(problem);
+}
+
+std::vector<SaveProblem> SaveStore::takeNewProblems() {
+    std::vector<SaveProblem> fresh(problems_.begin() + static_cast<std::ptrdiff_t>(problemsTaken_), problems_.end());
+    problemsTaken_ = problems_.size();
+    return fresh;
+}
+
 void SaveStore::load() {
     const fs::path file = filePath();
-    const FileRead read = readWholeFile(file);
+    std::error_code ec;
+    const bool ours = !fs::is_directory(directory_, ec) || lockDirectory();
+    const FileRead read = readWholeFile(file, kMaxFileBytes);
     if (!read.exists) return;
-    const std::string reason = read.error.empty() ? parseValues(read.contents, values_) : read.error;
-    if (reason.empty()) return;
+    if (!read.error.empty()) return keepFile("cannot read " + file.string() + " (" + read.error + ")", SaveProblem::Unreadable);
 
-    const MovedAside moved = moveAside(file, "corrupt");
-    if (!moved.error.empty()) {
-        log_.error("save store: cannot use " + file.string() + " (" + reason + ") and could not move it aside to " +
-                   moved.to.string() + " (" + moved.error + "); starting with no flags");
+    Parsed parsed = parseValues(read.contents);
+    if (parsed.corrupt.empty()) {
+        values_ = std::move(parsed.values);
+        for (const std::string& key : parsed.notBoolean)
+            log_.error("save store: the value of \"" + key + "\" in " + file.string() + " is not a boolean; the flag is kept as present");
+        if (!read.writable) keepFile(file.string() + " is read-only", SaveProblem::ReadOnly);
         return;
     }
-    log_.error("save store: cannot use " + file.string() + " (" + reason + "); moved it aside to " +
+    if (!ours) return;  // another game's file, not this one's to move
+    const MovedAside moved = moveAside(file, "corrupt");
+    if (!moved.error.empty()) {
+        keepFile("cannot use " + file.string() + " (" + parsed.corrupt + ") and could not move it aside to " +
+                     moved.to.string() + " (" + moved.error + ")",
+                 SaveProblem::Unreadable);
+        return;
+    }
+    log_.error("save store: cannot use " + file.string() + " (" + parsed.corrupt + "); moved it aside to " +
                moved.to.string() + " and started with no flags");
+    report(SaveProblem::SetAside);
 }
 
 void SaveStore::save() {
+    fileCurrent_ = false;
+    if (!writesAllowed()) return;
+    std::error_code ec;
+    fs::create_directories(directory_, ec);  // for the lock; replaceFile reports what fails
+    if (!lockDirectory()) return;
     const std::string error = replaceFile(filePath(), serialise(values_));
     fileCurrent_ = error.empty();
-    if (!fileCurrent_)
-        log_.error("save store: could not write " + filePath().string() + ": " + error +
-                   "; the flags are kept in memory only");
+    if (fileCurrent_) return;
+    log_.error("save store: could not write " + filePath().string() + ": " + error + "; the flags are kept in memory only");
+    report(SaveProblem::WriteFailed);
 }
 
 void SaveStore::record(std::string_view key) {
@@ -98,9 +156,12 @@ std::vector<std::string> SaveStore::keys() const {
 
 void SaveStore::deleteAll() {
     values_.clear();
-    const std::string error = removeFile(filePath());
+    fileCurrent_ = false;
+    const std::string error = writesAllowed() ? removeFile(filePath()) : keptReason_;
     fileCurrent_ = error.empty();
-    if (!fileCurrent_) log_.error("save store: could not delete the save file: " + error);
+    if (fileCurrent_) return;
+    log_.error("save store: could not delete the save file: " + error);
+    report(SaveProblem::DeleteFailed);
 }
 
 void SaveStore::autoSave() {

@@ -3,23 +3,47 @@
 // directory, holding a JSON object of key → boolean. Every change is written through at
 // once and replaces the file atomically, so a crash leaves the old file or the new one.
 //
-// Failures never throw to the game. A file that cannot be read or parsed is moved aside
-// (SaveFile.json.corrupt-1, -2, …; kept, never overwritten) with one error line, and the
-// store starts empty. A write that fails logs one error line; the flags stay in memory.
+// Failures never throw to the game; each is an error line in the log, and what a player
+// should hear of is also a SaveProblem (the front end shows a notice). Only a file that was
+// read and is not a JSON object is corrupt: it is moved aside (SaveFile.json.corrupt-1, -2,
+// …; kept, never overwritten) and the store starts empty. A file that cannot be read, is not
+// a regular file, is too large to be a save, or is read-only is left in place and never
+// replaced: the store plays on with its flags in memory. A value that is not a boolean
+// keeps the key present. A write that fails leaves the previous file whole; the flags stay
+// in memory and the next save tries again.
+//
+// One game at a time per save directory: the store holds a lock on it from its first read
+// or write on. A second store on a directory whose lock is held elsewhere reads the flags
+// but never writes (SaveProblem::InUse).
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/save/SafeFile.h"
 
 namespace sv {
 
 class Log;
 
+// What went wrong with the save that the player should be told of, once each.
+enum class SaveProblem {
+    SetAside,      // the file was corrupt and was moved aside; a new game starts
+    Unreadable,    // the file cannot be read; it is kept, and progress is not saved
+    ReadOnly,      // the file is read-only; it is kept, and progress is not saved
+    InUse,         // another game holds the save directory; progress is not saved
+    WriteFailed,   // a save failed; progress is kept until the game is closed
+    DeleteFailed,  // a new game could not delete the old save; it comes back at the next start
+};
+
 class SaveStore {
 public:
     static constexpr const char* kFileName = "SaveFile.json";
+    // No save comes near this; a larger file is not read.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
 
     // Reads the file if there is one; a missing file means no flags. The directory is
     // created (with its parents) only by the first write. One store per directory: two
@@ -43,6 +67,11 @@ public:
     void deleteAll();
     void autoSave();
 
+    // Problems so far that takeNewProblems() has not handed out yet; each kind once.
+    std::vector<SaveProblem> takeNewProblems();
+    // False once the file is kept as it is (unreadable, read-only, or in use elsewhere).
+    bool writesAllowed() const { return keptReason_.empty(); }
+
     // Where the store lives.
     const std::filesystem::path& directory() const { return directory_; }
     std::filesystem::path filePath() const { return directory_ / kFileName; }
@@ -50,11 +79,20 @@ public:
 private:
     void load();
     void save();
+    // Takes the directory's lock once it exists; false when another game holds it.
+    bool lockDirectory();
+    // Leaves the file as it is from now on, for `reason`.
+    void keepFile(const std::string& reason, SaveProblem problem);
+    void report(SaveProblem problem);
 
     std::filesystem::path directory_;
     Log& log_;
     std::map<std::string, bool, std::less<>> values_;
     bool fileCurrent_ = true;  // the file (or its absence) matches values_
+    std::optional<DirectoryLock> lock_;
+    std::string keptReason_;
+    std::vector<SaveProblem> problems_;
+    std::size_t problemsTaken_ = 0;
 };
 
 // The default save directory of the game whose data folder is `folderName`:

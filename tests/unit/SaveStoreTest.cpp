@@ -114,7 +114,8 @@ TEST_F(SaveStoreTest, DeleteAllRemovesTheFileAndEveryFlag) {
     EXPECT_TRUE(store.keys().empty());
     EXPECT_FALSE(store.has("Gotmaindoor"));
     EXPECT_FALSE(fs::exists(file()));
-    EXPECT_TRUE(SaveStore(dir(), log_).keys().empty());
+    Log peek;
+    EXPECT_TRUE(SaveStore(dir(), peek).keys().empty());
 
     store.deleteAll();  // no file: nothing to do
     fs::remove_all(dir());
@@ -159,6 +160,8 @@ TEST_P(CorruptSaveFile, IsMovedAsideReportedOnceAndReplacedByAFreshFile) {
     EXPECT_NE(errors[0].find(file().string() + " ("), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find(aside(1).string()), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find(GetParam().reason), std::string::npos) << errors[0];
+    EXPECT_EQ(store.takeNewProblems(), std::vector<SaveProblem>{SaveProblem::SetAside});
+    EXPECT_TRUE(store.takeNewProblems().empty()) << "told once";
 
     store.record("Gotlemongamestart");
     EXPECT_EQ(json::parse(readText(file())), json({{"Gotlemongamestart", true}}));
@@ -170,9 +173,26 @@ INSTANTIATE_TEST_SUITE_P(SaveStore, CorruptSaveFile,
                          ::testing::Values(CorruptCase{"TornJson", R"({"Gotmaindoor": tr)", "parse error"},
                                            CorruptCase{"Empty", "", "parse error"},
                                            CorruptCase{"Array", "[true]", "not a JSON object but array"},
-                                           CorruptCase{"NumberValue", R"({"Gotmaindoor": 1})",
-                                                       "\"Gotmaindoor\" is not a boolean"}),
+                                           CorruptCase{"NumberTooLarge", R"({"Gotmaindoor": 1e400})", "number overflow"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveStoreTest, AValueThatIsNotABooleanKeepsItsKeyAndTheOtherFlags) {
+    writeText(file(), R"({"Gotmaindoor": true, "Gotnapkin": 1, "Gotice": "yes"})");
+    SaveStore store(dir(), log_);
+    EXPECT_EQ(store.keys(), (std::vector<std::string>{"Gotice", "Gotmaindoor", "Gotnapkin"}));
+    EXPECT_TRUE(store.getBool("Gotmaindoor"));
+    EXPECT_FALSE(store.getBool("Gotnapkin"));
+    const auto errors = errorLines(log_);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("\"Gotice\" in " + file().string() + " is not a boolean"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("\"Gotnapkin\""), std::string::npos) << errors[1];
+    EXPECT_FALSE(fs::exists(aside(1)));
+    EXPECT_TRUE(store.takeNewProblems().empty()) << "nothing was lost";
+
+    store.record("Gotlemon");
+    EXPECT_EQ(json::parse(readText(file())),
+              json({{"Gotice", false}, {"Gotlemon", true}, {"Gotmaindoor", true}, {"Gotnapkin", false}}));
+}
 
 TEST_F(SaveStoreTest, ASecondCorruptionKeepsTheFirstMovedAsideFile) {
     writeText(file(), "first");

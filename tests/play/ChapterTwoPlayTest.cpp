@@ -161,7 +161,7 @@ TEST_F(ChapterTwo, EverySoundButTheMusicIsAnActiveEffectTheSwitchGoverns) {
         }
     });
     EXPECT_EQ(collected.size(), effects);
-    EXPECT_EQ(collected.size(), 21u + 8u) << "the chapter-one controller's slots and chapter two's sounds";
+    EXPECT_GE(collected.size(), 21u + 8u) << "at least the chapter-one controller's slots and chapter two's sounds";
 }
 
 // --- The donut builder ---

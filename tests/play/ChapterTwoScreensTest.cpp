@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 
 #include "platform/audio/SoundSource.h"
 #include "tests/play/ChapterTwoPlay.h"
@@ -16,6 +17,8 @@ struct Screen {
     std::vector<std::string> way;  // from Roomsec1: handlers, "wait" (for a drop, a scoop, a bake), "tap NAME"
     const char* view;              // the one view under it
     bool secondHintSet = false;    // the main door was opened in an earlier run
+
+    friend void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 };
 
 const Screen kScreens[] = {

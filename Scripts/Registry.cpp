@@ -34,7 +34,7 @@ void registerGameClasses(sv::ClassRegistry& registry) {
     // Chapter one's controller, the inventory's double-tap button, chapter two's controller.
     GameManager::registerClass(registry);
     registry.add<DoubleClickButton>("DoubleClickButton");
-    SecManager::registerClass(registry);
+    registry.add<SecManager>("SecManager");
 
     // Ads and consent
     registry.add<GDPR>("GDPR").handler("LoadAndShowConsentForm", &GDPR::LoadAndShowConsentForm);

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/FocusRing.h"
 #include "platform/core/Scene.h"
 
 namespace sv {
@@ -62,7 +63,7 @@ int frameCount(double frames, const char* what) {
 
 }  // namespace
 
-Driver::Driver(Options options) : options_(std::move(options)) {
+Driver::Driver(Options options) : options_(std::move(options)), narrator_(nullptr, options_.speak, languageFor(options_)) {
     options_.headless = true;
     game_ = std::make_unique<Game>(options_, FrontEnd::Headless);
     step();
@@ -73,9 +74,13 @@ Driver::~Driver() = default;
 void Driver::step() {
     running().frame(static_cast<double>(frameIndex_) / kFrameRate);
     ++frameIndex_;
+    narrator_.afterFrame(running().runtime());
 }
 
-void Driver::beginCommand() { commandAudioStart_ = running().audio().record().size(); }
+void Driver::beginCommand() {
+    commandAudioStart_ = running().audio().record().size();
+    commandSpeechStart_ = narrator_.said().size();
+}
 
 SceneObject& Driver::object(std::string_view name) const {
     const Runtime& runtime = running().runtime();
@@ -104,6 +109,13 @@ void Driver::key(NavKey key) {
     if (outcome == KeyboardNavigation::Outcome::Nothing)
         throw DriverError(std::string("the key ") + navKeyName(key) + " does nothing now");
     if (outcome == KeyboardNavigation::Outcome::Tapped) step();
+    if (outcome == KeyboardNavigation::Outcome::Moved) narrator_.focusMoved(*keys_.focused(running().runtime()));
+}
+
+bool Driver::spoken(std::string_view text) const {
+    const auto& said = narrator_.said();
+    return std::any_of(said.begin() + static_cast<std::ptrdiff_t>(std::min(commandSpeechStart_, said.size())), said.end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 std::vector<TappableControl> Driver::tappable() const { return tappableControls(running().runtime()); }
@@ -180,17 +192,17 @@ bool Driver::played(std::string_view clip) const {
     return running().audio().playedSince(commandAudioStart_, std::string(clip));
 }
 
-std::string Driver::stateJson() const {
+std::string Driver::stateOf(Game& game) {
     nlohmann::json views = nlohmann::json::array(), items = nlohmann::json::array();
-    if (Scene* scene = running().runtime().scene()) {
+    if (Scene* scene = game.runtime().scene()) {
         forEachInTree(scene->root(), [&](SceneObject& o) {
             if (!o.parent() || !o.activeInHierarchy()) return;
             if (o.name().starts_with("Room")) views.push_back(o.name());
             if (o.name().find("_item") != std::string::npos) items.push_back(o.name());
         });
     }
-    nlohmann::json state = {{"scene", sceneName()}, {"views", views}, {"items", items},
-                            {"flags", running().save().keys()}, {"time", time()}};
+    nlohmann::json state = {{"scene", game.runtime().scene() ? game.runtime().scene()->name() : ""}, {"views", views}, {"items", items},
+                            {"flags", game.save().keys()}, {"time", game.runtime().time()}};
     return state.dump();
 }
 
@@ -199,6 +211,7 @@ void Driver::restart() {
     game_.reset();
     frameIndex_ = 0;
     commandAudioStart_ = 0;
+    commandSpeechStart_ = narrator_.said().size();
     try {
         game_ = std::make_unique<Game>(options_, FrontEnd::Headless);
     } catch (const std::exception& e) {
@@ -226,7 +239,10 @@ void Driver::network(bool on) {
     running().device().setReachability(on ? Reachability::ReachableViaLocalAreaNetwork : Reachability::NotReachable);
 }
 
-void Driver::screenshot(const std::string& file) { camera_.save(running().runtime(), file); }
+void Driver::screenshot(const std::string& file) {
+    const Runtime& runtime = running().runtime();
+    camera_.save(runtime, file, [&](Painter& painter) { drawFocusRing(painter, keys_, runtime); });
+}
 
 namespace {
 
@@ -261,7 +277,7 @@ std::string ok(bool holds, const std::string& reason) {
 std::string expectation(Driver& d, const CommandLine& c) {
     const std::string_view what = c.word(1);
     const std::string arg = c.rest(2);
-    if (arg.empty()) throw DriverError("usage: expect visible|hidden|flag|noflag|scene|log|played …");
+    if (arg.empty()) throw DriverError("usage: expect visible|hidden|flag|noflag|scene|log|played|spoken …");
     if (what == "visible") return ok(d.visible(arg), "'" + arg + "' is hidden");
     if (what == "hidden") return ok(!d.visible(arg), "'" + arg + "' is visible");
     if (what == "flag") return ok(d.flag(arg), "flag \"" + arg + "\" is absent");
@@ -269,6 +285,7 @@ std::string expectation(Driver& d, const CommandLine& c) {
     if (what == "scene") return ok(d.sceneName() == arg, "the scene is \"" + d.sceneName() + "\"");
     if (what == "log") return ok(d.logged(arg), "no log line contains \"" + arg + "\"");
     if (what == "played") return ok(d.played(arg), "\"" + arg + "\" did not play during the previous command");
+    if (what == "spoken") return ok(d.spoken(arg), "nothing read aloud during the previous command contained \"" + arg + "\"");
     throw DriverError("unknown expectation '" + std::string(what) + "'");
 }
 
@@ -318,7 +335,7 @@ const std::vector<Command>& commands() {
          })},
         {"wait", 1, "wait SECONDS", done([](Driver& d, C c) { d.wait(number(c.word(1), "SECONDS")); })},
         {"frames", 1, "frames N", done([](Driver& d, C c) { d.frames(wholeNumber(c.word(1))); })},
-        {"expect", -1, "expect visible|hidden|flag|noflag|scene|log|played …", expectation},
+        {"expect", -1, "expect visible|hidden|flag|noflag|scene|log|played|spoken …", expectation},
         {"key", 1, "key NAME", done([](Driver& d, C c) { d.key(keyNamed(c.word(1))); })},
         {"tappable", 0, "tappable", [](Driver& d, C) { return tappableJson(d); }},
         {"focus", 0, "focus", [](Driver& d, C) { return focusJson(d); }},

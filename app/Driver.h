@@ -15,6 +15,7 @@
 
 #include "app/Game.h"
 #include "app/KeyboardNavigation.h"
+#include "app/Narrator.h"
 #include "app/Options.h"
 #include "app/Screenshot.h"
 #include "app/TappableControls.h"
@@ -56,7 +57,12 @@ public:
     // Throws DriverError when the key does nothing now.
     void key(NavKey key);
     std::optional<TappableControl> focused() const { return keys_.focused(running().runtime()); }
-    std::string stateJson() const;
+    // With --speak: what was read aloud during the previous command contained `text`.
+    bool spoken(std::string_view text) const;
+    const Narrator& narrator() const { return narrator_; }
+    std::string stateJson() const { return stateOf(running()); }
+    // What `state` answers for any run of the game, the window's too.
+    static std::string stateOf(Game& game);
     void restart();
     void background();
     void foreground();
@@ -83,6 +89,8 @@ private:
     // What games before the last restart logged: `expect log` covers the whole run.
     std::vector<std::string> earlierLog_;
     KeyboardNavigation keys_;
+    Narrator narrator_;  // has no voice: it only records
+    std::size_t commandSpeechStart_ = 0;
     ScreenshotCamera camera_;  // outlives restarts: fonts and glyphs are opened once
     std::uint64_t frameIndex_ = 0;
     std::size_t commandAudioStart_ = 0;

@@ -8,6 +8,10 @@ std::filesystem::path saveDirectoryFor(const Options& options) {
     return options.saveDir.empty() ? defaultSaveDirectory(kDataFolderName) : options.saveDir;
 }
 
+std::string languageFor(const Options& options) {
+    return options.language.empty() ? languageFromEnvironment() : options.language;
+}
+
 std::filesystem::path contentDirectoryFor(const Options& options) {
     return options.contentDir.empty() ? std::filesystem::path(SV_CONTENT_DIR) : options.contentDir;
 }
@@ -21,7 +25,7 @@ constexpr std::size_t kWindowLogLines = 1 << 12;
 ServiceSettings settingsFor(const Options& options, FrontEnd frontEnd, const AudioBackendFactory& audioBackend) {
     const bool window = frontEnd == FrontEnd::Window;
     ServiceSettings s(saveDirectoryFor(options));
-    s.language = options.language.empty() ? languageFromEnvironment() : options.language;
+    s.language = languageFor(options);
     s.logLines = window ? kWindowLogLines : kHeadlessLogLines;
     s.logToStderr = true;
     s.logFile = options.logFile;

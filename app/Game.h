@@ -49,6 +49,8 @@ private:
 inline constexpr const char* kDataFolderName = "sunnyvilla";
 // The save directory the options name, else the default one.
 std::filesystem::path saveDirectoryFor(const Options& options);
+// The language the options name, else the locale environment's.
+std::string languageFor(const Options& options);
 // The content folder the options name, else the one the game was built with.
 std::filesystem::path contentDirectoryFor(const Options& options);
 

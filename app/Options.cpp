@@ -27,6 +27,10 @@ Plays Sunnyvilla in a window, or without one for tests and scripts.
   --offline                  report no internet connection
   --exit-after-frames N      end after N frames (start-up measurements)
   --log-file FILE            also write the log to FILE
+  --speak                    read aloud what the keyboard focuses and the views
+                             entered (F2 in the window turns it on and off)
+  --record FILE              write what the player does in the window to FILE as
+                             driver commands, for --headless --script FILE
   --help                     show this text
 )";
 }
@@ -66,10 +70,12 @@ Options parseOptions(const std::vector<std::string>& args) {
         {"--consent-fail", [&](const std::string& v) { o.consentFailure = choose<ConsentFailure>("--consent-fail", v, {{"update", ConsentFailure::Update}, {"load", ConsentFailure::LoadForm}, {"show", ConsentFailure::ShowForm}}); }},
         {"--exit-after-frames", [&](const std::string& v) { o.exitAfterFrames = wholeNumber("--exit-after-frames", v); }},
         {"--log-file", [&](const std::string& v) { o.logFile = v; }},
+        {"--record", [&](const std::string& v) { o.record = v; }},
     };
     const std::map<std::string, std::function<void()>> flags = {
         {"--headless", [&] { o.headless = true; }},
         {"--offline", [&] { o.offline = true; }},
+        {"--speak", [&] { o.speak = true; }},
         {"--help", [&] { o.help = true; }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -96,6 +102,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         s->second(value);
     }
     if (o.script && !o.headless) throw std::invalid_argument("--script goes with --headless");
+    if (o.record && o.headless) throw std::invalid_argument("--record is for the window; a headless run is its script already");
     return o;
 }
 

@@ -26,6 +26,8 @@ struct Options {
     bool offline = false;
     std::optional<std::uint64_t> exitAfterFrames;
     std::optional<std::filesystem::path> logFile;
+    bool speak = false;                             // read labels aloud
+    std::optional<std::filesystem::path> record;  // the window session as driver commands
 };
 
 // Throws std::invalid_argument with a one-line reason for an unknown or malformed option.

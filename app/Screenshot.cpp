@@ -17,12 +17,15 @@ struct ScreenshotCamera::Parts {
 ScreenshotCamera::ScreenshotCamera() = default;
 ScreenshotCamera::~ScreenshotCamera() = default;
 
-const OffscreenTarget& ScreenshotCamera::draw(const Runtime& runtime) {
+const OffscreenTarget& ScreenshotCamera::draw(const Runtime& runtime, const Overlay& over) {
     if (!parts_) parts_ = std::make_unique<Parts>();
     parts_->renderer.draw(runtime);
+    if (over) over(parts_->painter);
     return parts_->target;
 }
 
-void ScreenshotCamera::save(const Runtime& runtime, const std::string& file) { draw(runtime).savePng(file); }
+void ScreenshotCamera::save(const Runtime& runtime, const std::string& file, const Overlay& over) {
+    draw(runtime, over).savePng(file);
+}
 
 }  // namespace sv

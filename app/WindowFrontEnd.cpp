@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/WindowSession.h"
+#include "platform/audio/espeak/EspeakSpeech.h"
 #include "platform/audio/sdl/SdlMixerBackend.h"
 
 namespace sv {
@@ -11,7 +12,8 @@ namespace sv {
 int runWindow(const Options& options) {
     std::optional<WindowSession> session;
     try {
-        session.emplace(options, WindowConfig{.audio = openSdlMixerBackend});
+        const DesktopSettings desktop{saveDirectoryFor(options) / kWindowPlacementFile, openEspeakSpeech};
+        session.emplace(options, WindowConfig{.audio = openSdlMixerBackend, .desktop = desktop});
     } catch (const NoDisplayError& e) {
         std::fprintf(stderr, "sunnyvilla: cannot open a window: %s; run with --headless to play without one\n", e.what());
         return 2;

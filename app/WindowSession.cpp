@@ -61,6 +61,7 @@ WindowSession::WindowSession(const Options& options, const WindowConfig& config)
     SDL_GetRendererInfo(renderer_.get(), &info);
     drawsIntoWindowSurface_ = std::string_view(info.name) == "software";
     fonts_ = std::make_unique<Fonts>();
+    desktop_ = std::make_unique<DesktopControls>(*game_, window_.get(), options, config.desktop);
     fitOutput();
     game_->runtime().setDrawHook([this] { drawIfChanged(); });
     int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
@@ -91,17 +92,20 @@ void WindowSession::fitOutput() {
 void WindowSession::drawIfChanged() {
     SceneRenderer::summarise(game_->runtime(), redraw_.upcoming());
     drewThisFrame_ = redraw_.takeUpcoming();
-    if (drewThisFrame_) canvas_->renderer.draw(game_->runtime());
+    if (!drewThisFrame_) return;
+    canvas_->renderer.draw(game_->runtime());
+    desktop_->drawOver(canvas_->painter);
 }
 
 bool WindowSession::step() {
     SDL_Event event;
     while (!quit_ && SDL_PollEvent(&event)) handle(event);
-    if (quit_) return false;
+    if (quit_ || desktop_->quitRequested()) return false;
     if (outputChanged_) fitOutput();
     const std::chrono::duration<double> now = std::chrono::steady_clock::now() - start_;
     drewThisFrame_ = false;
     game_->frame(now.count());
+    desktop_->afterFrame();
     if (drewThisFrame_) {
         SDL_RenderPresent(renderer_.get());
         ++framesDrawn_;
@@ -127,6 +131,9 @@ void WindowSession::handle(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
                 tapAt({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
             break;
+        case SDL_KEYDOWN:
+            desktop_->onKey(event.key);
+            break;
         case SDL_FINGERUP: {
             int w = 0, h = 0;
             SDL_GetWindowSize(window_.get(), &w, &h);
@@ -145,12 +152,19 @@ void WindowSession::handle(const SDL_Event& event) {
 void WindowSession::handleWindowEvent(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) outputChanged_ = true;
-    if (const auto state = focus_.onWindowEvent(event.event)) game_->device().reportAppState(*state);
+    desktop_->onWindowEvent(event);
+    if (const auto state = focus_.onWindowEvent(event.event)) {
+        desktop_->onAppState(*state);
+        game_->device().reportAppState(*state);
+    }
 }
 
 void WindowSession::tapAt(Vec2 windowPoint) {
     if (outputChanged_) fitOutput();
-    if (const auto reference = letterbox_.toReference(windowPoint)) game_->runtime().queueTap(*reference);
+    const auto reference = letterbox_.toReference(windowPoint);
+    if (!reference) return;
+    desktop_->onTap(*reference);
+    game_->runtime().queueTap(*reference);
 }
 
 }  // namespace sv

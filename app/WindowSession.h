@@ -21,6 +21,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/DesktopControls.h"
 #include "app/FocusTracker.h"
 #include "app/FramePacer.h"
 #include "app/Game.h"
@@ -42,6 +43,7 @@ struct WindowConfig {
     int width = 540;
     int height = 960;
     AudioBackendFactory audio;  // none: silent, plays are only recorded
+    DesktopSettings desktop;    // the window's placement file, the voice
 };
 
 class WindowSession {
@@ -65,6 +67,7 @@ public:
     Game& game() { return *game_; }
     SDL_Window* window() const { return window_.get(); }
     const Letterbox& letterbox() const { return letterbox_; }
+    const DesktopControls& desktop() const { return *desktop_; }
     // Frames run, each on screen for its moment; and those of them that were drawn.
     std::uint64_t framesShown() const { return framesShown_; }
     std::uint64_t framesDrawn() const { return framesDrawn_; }
@@ -95,6 +98,7 @@ private:
     bool drawsIntoWindowSurface_ = false;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<Canvas> canvas_;
+    std::unique_ptr<DesktopControls> desktop_;
 
     Letterbox letterbox_;
     bool outputChanged_ = true;

@@ -41,7 +41,8 @@ TEST(DriverExpect, EachKindPassesWhenItHoldsAndFailsWithItsReasonWhenNot) {
         {"expect log no such line", "error: no log line contains \"no such line\""},
         {"expect played Item", "error: \"Item\" did not play during the previous command"},
         {"expect sideways ball", "error: unknown expectation 'sideways'"},
-        {"expect visible", "error: usage: expect visible|hidden|flag|noflag|scene|log|played …"},
+        {"expect spoken Picture", "error: nothing read aloud during the previous command contained \"Picture\""},
+        {"expect visible", "error: usage: expect visible|hidden|flag|noflag|scene|log|played|spoken …"},
     };
     for (const ExpectCase& c : cases) EXPECT_EQ(driver.execute(c.command), c.answer) << c.command;
 

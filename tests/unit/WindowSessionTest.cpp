@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "tests/support/OnDisplay.h"
 #include "tests/support/World.h"
 #include "platform/content/Picture.h"
 #include "platform/core/Scene.h"
@@ -22,18 +23,11 @@ namespace {
 
 using test::TempDir;
 
-class WindowSessionTest : public ::testing::Test {
+class WindowSessionTest : public test::OnDisplay {
 protected:
-    // SDL's video stays up across the sessions of a test: starting it again and again on a
-    // busy X server now and then fails to connect, which is not what these tests are about.
-    static void SetUpTestSuite() {
-        if (std::getenv("DISPLAY")) SDL_InitSubSystem(SDL_INIT_VIDEO);
-    }
-    static void TearDownTestSuite() {
-        if (std::getenv("DISPLAY")) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: the window tests run under xvfb-run (make test)";
+        OnDisplay::SetUp();
+        if (IsSkipped()) return;
         SDL_AddEventWatch(countEvent, &events_);
     }
     void TearDown() override { SDL_DelEventWatch(countEvent, &events_); }
@@ -42,7 +36,7 @@ protected:
         Options options;
         options.scene = "Demo";
         options.saveDir = saveDir();
-        auto session = std::make_unique<WindowSession>(options, WindowConfig{width, height, {}});
+        auto session = std::make_unique<WindowSession>(options, WindowConfig{width, height, {}, {}});
         session->step();
         return session;
     }

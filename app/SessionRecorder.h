@@ -1,0 +1,42 @@
+#pragma once
+// --record FILE: what the player does in the window, written as driver commands, so that
+// `sunnyvilla --headless --script FILE` (with the same --scene, --lang and a save directory
+// as it was when the session began) plays it again to the same state: taps as
+// `click X Y` in canvas units, keys as `key NAME`, focus changes as `background` and
+// `foreground`, and the game time between them as `wait`.
+//
+// Times: an event is stamped with the game time of the last frame the window ran; the wait
+// before it brings the replay's last frame to that time, counting the frame each replayed
+// tap runs itself. Lines are flushed as they are written, so a crash keeps the session.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/KeyboardNavigation.h"
+#include "platform/core/Geometry.h"
+#include "platform/device/Device.h"
+
+namespace sv {
+
+struct Options;
+
+class SessionRecorder {
+public:
+    // Throws std::runtime_error when the file cannot be written.
+    SessionRecorder(const std::filesystem::path& file, const Options& options);
+
+    // `gameTime`: the time of the last frame the window ran.
+    void tap(Vec2 reference, double gameTime);
+    void key(NavKey key, KeyboardNavigation::Outcome outcome, double gameTime);
+    void appState(AppState state, double gameTime);
+
+private:
+    void waitUntil(double gameTime);
+    void write(const std::string& line);
+
+    std::ofstream out_;
+    double replayed_ = 0;  // the time of the last frame the replay will have run
+};
+
+}  // namespace sv

@@ -1,0 +1,183 @@
+// The desktop's own part of the window on a real display (Xvfb under `make test`): keys,
+// full screen, Ctrl+Q, the window's placement kept between runs, and a recorded session
+// replayed headless. Skipped where no display is set.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Driver.h"
+#include "app/WindowSession.h"
+#include "platform/ui/Image.h"
+#include "tests/support/OnDisplay.h"
+#include "tests/support/World.h"
+
+namespace sv {
+namespace {
+
+using ::testing::HasSubstr;
+using test::TempDir;
+
+class DesktopWindow : public test::OnDisplay {
+protected:
+
+    Options options() const {
+        Options o;
+        o.scene = "Demo";
+        o.saveDir = dir_.path() / "save";
+        return o;
+    }
+    std::filesystem::path placementFile() const { return dir_.path() / "save" / kWindowPlacementFile; }
+    std::unique_ptr<WindowSession> open(const Options& o, bool remember = false) {
+        WindowConfig config;
+        if (remember) config.desktop.placementFile = placementFile();
+        auto session = std::make_unique<WindowSession>(o, config);
+        session->step();
+        return session;
+    }
+
+    static SDL_Event keyDown(WindowSession& s, SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(s.window());
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
+        return e;
+    }
+    // A key handed straight to the session, then a frame.
+    static void press(WindowSession& s, SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+        s.handle(keyDown(s, key, mod));
+        s.step();
+    }
+    // A left click where the reference point shows, pushed through SDL as a real one comes.
+    static void click(WindowSession& s, const char* name) {
+        const Vec2 at = s.letterbox().toWindow(s.game().runtime().scene()->find(name)->screenRect().centre());
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONUP;
+        e.button.windowID = SDL_GetWindowID(s.window());
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_RELEASED;
+        e.button.x = static_cast<Sint32>(std::lround(at.x));
+        e.button.y = static_cast<Sint32>(std::lround(at.y));
+        SDL_PushEvent(&e);
+        s.step();
+    }
+    static void runFor(WindowSession& s, double seconds) {
+        const double until = s.game().runtime().time() + seconds;
+        while (s.game().runtime().time() < until) s.step();
+    }
+    static bool shown(WindowSession& s, const char* name) { return s.game().runtime().scene()->find(name)->activeInHierarchy(); }
+    static bool fullScreen(WindowSession& s) { return (SDL_GetWindowFlags(s.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+    TempDir dir_;
+};
+
+TEST_F(DesktopWindow, TabAndEnterTapTheFocusedControlAndCtrlQQuits) {
+    const auto session = open(options());
+    press(*session, SDLK_TAB);
+    ASSERT_TRUE(session->desktop().keys().focused(session->game().runtime()));
+    EXPECT_EQ(session->desktop().keys().focused(session->game().runtime())->name, "picture");
+    press(*session, SDLK_RETURN);
+    EXPECT_TRUE(shown(*session, "closeup"));
+    press(*session, SDLK_q);  // a plain q is nothing
+    EXPECT_TRUE(session->step());
+    session->handle(keyDown(*session, SDLK_q, KMOD_LCTRL));
+    EXPECT_FALSE(session->step());
+}
+
+TEST_F(DesktopWindow, F11TogglesFullScreen) {
+    const auto session = open(options());
+    ASSERT_FALSE(fullScreen(*session));
+    press(*session, SDLK_F11);
+    EXPECT_TRUE(fullScreen(*session));
+    press(*session, SDLK_F11);
+    EXPECT_FALSE(fullScreen(*session));
+}
+
+TEST_F(DesktopWindow, TheWindowKeepsItsSizeAndFullScreenBetweenRuns) {
+    {
+        const auto session = open(options(), true);
+        SDL_SetWindowSize(session->window(), 700, 820);
+        runFor(*session, 0.3);
+    }
+    {
+        const auto session = open(options(), true);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(session->window(), &w, &h);
+        EXPECT_EQ(w, 700);
+        EXPECT_EQ(h, 820);
+        press(*session, SDLK_F11);
+    }
+    const auto session = open(options(), true);
+    EXPECT_TRUE(fullScreen(*session));
+}
+
+TEST_F(DesktopWindow, ABadPlacementFileIsIgnoredWithOneLine) {
+    std::filesystem::create_directories(placementFile().parent_path());
+    std::ofstream(placementFile()) << R"({"x": 10, "y": "far", "width": 5})";
+    const auto session = open(options(), true);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(session->window(), &w, &h);
+    EXPECT_EQ(w, WindowConfig{}.width);
+    int lines = 0;
+    for (const LogLine& line : session->game().log().lines()) lines += line.text.find("Window settings") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+// A session played in the window with clicks and keys, recorded, replays headless to the
+// same state.
+TEST_F(DesktopWindow, ARecordedSessionReplaysHeadlessToTheSameState) {
+    Options o = options();
+    o.record = dir_.path() / "session.txt";
+    std::string windowState, windowDial;
+    {
+        const auto session = open(o);
+        runFor(*session, 0.2);
+        click(*session, "dial");
+        runFor(*session, 0.1);
+        click(*session, "lemon");
+        press(*session, SDLK_TAB);
+        press(*session, SDLK_TAB);
+        runFor(*session, 0.2);
+        press(*session, SDLK_RETURN);
+        click(*session, "dial");
+        runFor(*session, 0.3);
+        press(*session, SDLK_TAB);
+        press(*session, SDLK_RETURN);
+        runFor(*session, 0.2);
+        windowState = Driver::stateOf(session->game());
+        windowDial = session->game().runtime().scene()->find("dial")->get<Image>()->sprite.get()->name;
+    }
+    std::ifstream recording(*o.record);
+    std::stringstream script;
+    script << recording.rdbuf();
+    EXPECT_THAT(script.str(), HasSubstr("click "));
+    EXPECT_THAT(script.str(), HasSubstr("key Tab\n"));
+    EXPECT_THAT(script.str(), HasSubstr("wait "));
+
+    Options replay = options();
+    replay.saveDir = dir_.path() / "replay";
+    Driver driver(replay);
+    std::istringstream in(script.str());
+    std::ostringstream answers;
+    ASSERT_EQ(runDriverScript(driver, in, answers, true), 0) << answers.str();
+
+    auto withoutTime = [](const std::string& state) {
+        nlohmann::json j = nlohmann::json::parse(state);
+        j.erase("time");
+        return j;
+    };
+    EXPECT_EQ(withoutTime(driver.stateJson()), withoutTime(windowState));
+    EXPECT_EQ(driver.object("dial").get<Image>()->sprite.get()->name, windowDial);
+    EXPECT_NEAR(nlohmann::json::parse(driver.stateJson())["time"].get<double>(),
+                nlohmann::json::parse(windowState)["time"].get<double>(), 0.5);
+}
+
+}  // namespace
+}  // namespace sv

@@ -34,7 +34,7 @@ void registerGameClasses(sv::ClassRegistry& registry) {
     // Chapter one's controller, the inventory's double-tap button, chapter two's controller.
     GameManager::registerClass(registry);
     registry.add<DoubleClickButton>("DoubleClickButton");
-    registry.add<SecManager>("SecManager");
+    SecManager::registerClass(registry);
 
     // Ads and consent
     registry.add<GDPR>("GDPR").handler("LoadAndShowConsentForm", &GDPR::LoadAndShowConsentForm);

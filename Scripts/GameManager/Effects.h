@@ -130,6 +130,18 @@ Effects<Owner> play(SoundSource* Owner::* source) {
     return Effects<Owner>::of([source](Owner& owner) { (owner.*source)->play(); });
 }
 
+// Plays a sound source that content sets as a field.
+template <class Owner>
+Effects<Owner> play(ComponentRef<SoundSource> Owner::* source) {
+    return Effects<Owner>::of([source](Owner& owner) { (owner.*source)->play(); });
+}
+
+// Calls a member function of the owner that takes nothing.
+template <class Owner>
+Effects<Owner> call(void (Owner::*method)()) {
+    return Effects<Owner>::of([method](Owner& owner) { (owner.*method)(); });
+}
+
 // Plays a clip of a clip animation once.
 template <class Owner>
 Effects<Owner> clip(ComponentRef<ClipAnimation> Owner::* animation, const char* name) {

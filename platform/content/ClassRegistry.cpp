@@ -6,6 +6,7 @@
 #include "platform/anim/AnimationTrigger.h"
 #include "platform/anim/ClipAnimation.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/ui/ActiveMirror.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
@@ -52,6 +53,7 @@ void registerEngineComponents(ClassRegistry& registry) {
     registry.add<AnimationTrigger>("AnimationTrigger");
     registry.add<Label>("Label");
     registry.add<KeyShortcut>("KeyShortcut");
+    registry.add<ActiveMirror>("ActiveMirror");
 }
 
 }  // namespace sv

@@ -212,7 +212,7 @@ TEST(StartToStopTest, EveryReadTextFollowsTheLanguage) {
                             {"tulipBigLabel", "チューリップ", "Tulip"},
                             {"hintTitle", "ヒントブック", "Hint book"},
                             {"hint1Title", "はじめに", "Getting around"},
-                            {"hints2Text", "脱出おめでとう！", "You made it out!"}};
+                            {"hints2Title", "第2章：スイーツエリア", "Chapter two: the sweets area"}};
     const char* const shown[] = {"Contbutton", "AttentionPanel", "keymes", "openBtn2", "menuPanel", "networkPanel",
                                  "letterBig", "tulipBig", "hintPanel", "hints2"};
     for (const char* language : {"ja", "en", "fr"}) {

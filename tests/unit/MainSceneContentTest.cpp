@@ -130,13 +130,20 @@ TEST_F(MainSceneContent, EveryLockHasOneDialObjectPerDialAndOnePicturePerValue) 
     }
 }
 
+// Chapter one's items, then chapter two's donut, the last one in the bar.
 TEST_F(MainSceneContent, TheInventoryHoldsTheItemsHiddenWithTheirTogglesInOneGroup) {
     SceneObject& bar = object("inventory");
     const auto* group = bar.get<ToggleGroup>();
     ASSERT_NE(group, nullptr);
     ASSERT_NE(bar.get<GridLayout>(), nullptr);
-    ASSERT_EQ(bar.children().size(), std::size(kItems));
-    EXPECT_EQ(group->toggles().size(), std::size(kItems));
+    ASSERT_EQ(bar.children().size(), std::size(kItems) + 1);
+    EXPECT_EQ(group->toggles().size(), std::size(kItems) + 1);
+    EXPECT_EQ(bar.children().back()->name(), "donutitem");
+    EXPECT_FALSE(object("donutitem").activeSelf());
+    const auto* donut = object("donuttoggle").get<Toggle>();
+    ASSERT_NE(donut, nullptr);
+    EXPECT_EQ(donut->group.get(), group);
+    EXPECT_FALSE(donut->isOn());
     for (std::size_t i = 0; i < std::size(kItems); ++i) {
         const std::string icon = std::string(kItems[i].id) + "_item" + kItems[i].suffix;
         const std::string toggle = std::string(kItems[i].id) + "toggle" + kItems[i].suffix;

@@ -1,0 +1,28 @@
+#pragma once
+// Shows `target` exactly while `source` is active (by its own flag), and `opposite`, if
+// given, exactly while it is not; checked every frame while this object is shown. A far view
+// of a thing that changes in its close view (the tulip in the vase seen from across the
+// room), or a close-up of a lock opened in the room under it, stays drawn as it is, without
+// the rule that changes it having to know of the other view.
+
+#include "platform/core/Component.h"
+#include "platform/core/Field.h"
+
+namespace sv {
+
+class ActiveMirror : public Component {
+public:
+    SV_FIELD(ObjectRef, source);
+    SV_FIELD(ObjectRef, target);
+    SV_FIELD(ObjectRef, opposite, false, false);
+
+    void follow();
+
+protected:
+    void onStart() override { follow(); }
+    void onEnable() override { follow(); }
+    void onUpdate() override { follow(); }
+    bool wantsUpdate() const override { return true; }
+};
+
+}  // namespace sv

@@ -3,7 +3,18 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSV_WARNINGS_AS_ERRORS=ON
 XVFB := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24")
 
-.PHONY: all deps configure build run test screens bench compare clean
+# The test suite again under AddressSanitizer and UndefinedBehaviorSanitizer, in a tree of
+# its own; and the fuzz harnesses (clang's libFuzzer), each run for FUZZ_SECONDS.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSV_WARNINGS_AS_ERRORS=ON -DSV_SANITIZE=ON -DSV_BENCHMARKS=OFF
+FUZZ_BUILD ?= build-fuzz
+FUZZ_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DSV_WARNINGS_AS_ERRORS=ON -DSV_FUZZ=ON -DSV_BENCHMARKS=OFF
+FUZZ_SECONDS ?= 60
+SANITIZER_OPTIONS = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: all deps configure build run test screens bench compare clean sanitize fuzz
 
 all: build
 
@@ -34,5 +45,16 @@ bench: build
 compare: build
 	bench/compare $(BUILD)
 
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja $(SANITIZE_FLAGS)
+	$(SANITIZER_OPTIONS) cmake --build $(SANITIZE_BUILD)
+	cd $(SANITIZE_BUILD) && $(SANITIZER_OPTIONS) $(XVFB) ctest --output-on-failure -j2 --timeout 1200
+
+fuzz:
+	@scripts/install-deps fuzz
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja $(FUZZ_FLAGS)
+	$(SANITIZER_OPTIONS) cmake --build $(FUZZ_BUILD) --target content_fuzzer save-file_fuzzer driver_fuzzer
+	$(SANITIZER_OPTIONS) scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -54,6 +54,7 @@ Game::Game(const Options& options, FrontEnd frontEnd, const AudioBackendFactory&
     const OverlaySprites sprites = findOverlaySprites(content_->pictures());
     services_.ads.attach(*runtime_, sprites);
     services_.consent.attach(*runtime_, sprites);
+    saveNotice_ = std::make_unique<SaveNotice>(*runtime_, services_.save, services_.device, services_.log, sprites);
     content_->checkScenes(*runtime_, options.scene);
     runtime_->loadScene(options.scene);
 }

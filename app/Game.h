@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/GameServices.h"
+#include "app/SaveNotice.h"
 #include "app/Options.h"
 #include "platform/content/ClassRegistry.h"
 #include "platform/content/ContentLibrary.h"
@@ -42,6 +43,8 @@ private:
     GameServices services_;
     ClassRegistry registry_;
     std::unique_ptr<ContentLibrary> content_;
+    // Before the runtime, which keeps its overlay: it goes after the runtime.
+    std::unique_ptr<SaveNotice> saveNotice_;
     std::unique_ptr<Runtime> runtime_;
 };
 

@@ -35,8 +35,9 @@ ClipKey readKey(const Json& pair, ClipTrack::Property property, const PictureLib
             key.active = v.get<bool>();
             break;
         case ClipTrack::Property::Position:
-            if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-                throw ContentError(file, at, "a position key's value is [x, y]");
+            if (!v.is_array() || v.size() != 2 || !withinContentExtent(v[0]) || !withinContentExtent(v[1]))
+                throw ContentError(file, at, "a position key's value is [x, y], each within " +
+                                                 std::to_string(static_cast<int>(kMaxContentExtent)) + " either way");
             key.position = {v[0].get<float>(), v[1].get<float>()};
             break;
         case ClipTrack::Property::Color:

@@ -1,6 +1,9 @@
 #include "platform/content/JsonFile.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -74,7 +77,45 @@ private:
     std::vector<Level> levels_;
 };
 
+// What the parser and the walks over content cannot be trusted with, found before parsing so
+// that the message can give the line and column: nesting deeper than kMaxJsonNesting, and
+// numbers no double can hold (which the parser reports without a position).
+void checkNestingAndNumbers(const std::string& text, const std::string& file) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonNesting)
+                throw ContentError(file, lineAndColumn(text, i + 1),
+                                   "arrays and objects nest deeper than " + std::to_string(kMaxJsonNesting) + " levels");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            const std::size_t end = text.find_first_not_of("+-.eE0123456789", i);
+            const std::string_view token = std::string_view(text).substr(i, end - i);
+            double value = 0;
+            const auto [stop, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+            const bool tiny = token.find("e-") != std::string_view::npos || token.find("E-") != std::string_view::npos;
+            if (error == std::errc::result_out_of_range && !tiny)
+                throw ContentError(file, lineAndColumn(text, i + 1), "the number " + std::string(token) + " is too large");
+            i = (end == std::string::npos ? text.size() : end) - 1;
+        }
+    }
+}
+
 }  // namespace
+
+bool withinContentExtent(const Json& number) {
+    return number.is_number() && std::abs(number.get<double>()) <= kMaxContentExtent;
+}
 
 Json readJsonFile(const std::filesystem::path& path, const std::string& file) {
     std::ifstream in(path, std::ios::binary);
@@ -82,6 +123,7 @@ Json readJsonFile(const std::filesystem::path& path, const std::string& file) {
     std::stringstream buffer;
     buffer << in.rdbuf();
     const std::string text = buffer.str();
+    checkNestingAndNumbers(text, file);
     try {
         return Json::parse(text, DuplicateKeyCheck(file));
     } catch (const nlohmann::json::parse_error& e) {
@@ -90,6 +132,8 @@ Json readJsonFile(const std::filesystem::path& path, const std::string& file) {
         if (const auto colon = reason.find(": ", reason.find("parse error")); colon != std::string::npos)
             reason = reason.substr(colon + 2);
         throw ContentError(file, lineAndColumn(text, e.byte), "malformed JSON: " + reason);
+    } catch (const nlohmann::json::exception& e) {
+        throw ContentError(file, "", std::string("malformed JSON: ") + e.what());
     }
 }
 

@@ -13,8 +13,18 @@ namespace sv {
 
 using Json = nlohmann::ordered_json;
 
-// `file` is how messages name it (relative to the content folder).
+// How deep arrays and objects may nest in a content file; deeper is refused before parsing,
+// so no walk over content can run out of stack.
+inline constexpr int kMaxJsonNesting = 256;
+// Coordinates and sizes in content are reference pixels; further than this from the canvas
+// nothing can be seen or tapped, so a larger one is a mistake and is refused.
+inline constexpr double kMaxContentExtent = 10000;
+
+// `file` is how messages name it (relative to the content folder). Syntax errors, nesting
+// deeper than kMaxJsonNesting and numbers too large for a double give line and column.
 Json readJsonFile(const std::filesystem::path& path, const std::string& file);
+// Whether a JSON number is one that content may use as a coordinate or size.
+bool withinContentExtent(const Json& number);
 // The file name as messages show it: relative to the content root where possible.
 std::string displayName(const std::filesystem::path& path, const std::filesystem::path& root);
 

@@ -43,6 +43,8 @@ struct Node {
 
 float readNumber(const Node& node) {
     if (!node.value.is_number()) node.fail("expected a number");
+    if (!withinContentExtent(node.value))
+        node.fail("beyond what the canvas can use (at most " + std::to_string(static_cast<int>(kMaxContentExtent)) + " either way)");
     return node.value.get<float>();
 }
 

@@ -145,7 +145,8 @@ private:
         const auto pos = readVec2(json, "pos", {0, 0});
         const auto size = readVec2(json, "size", parent.parent() ? parent.size() : Vec2{kCanvasWidth, kCanvasHeight});
         if (!tagOk || !activeOk || !pos || !size)
-            fail(src, "", "object '" + object.path() + "': tag is a string, active a boolean, pos and size [x, y]");
+            fail(src, "", "object '" + object.path() + "': tag is a string, active a boolean, pos and size [x, y] within " +
+                              std::to_string(static_cast<int>(kMaxContentExtent)) + " either way");
         if (json.contains("tag")) object.setTag(json["tag"].get<std::string>());
         if (json.contains("active")) object.setActive(json["active"].get<bool>());
         object.setLocalPosition(*pos);
@@ -161,7 +162,7 @@ private:
     static std::optional<Vec2> readVec2(const Json& json, const char* key, Vec2 fallback) {
         if (!json.contains(key)) return fallback;
         const Json& v = json[key];
-        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return std::nullopt;
+        if (!v.is_array() || v.size() != 2 || !withinContentExtent(v[0]) || !withinContentExtent(v[1])) return std::nullopt;
         return Vec2{v[0].get<float>(), v[1].get<float>()};
     }
 

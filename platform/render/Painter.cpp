@@ -12,7 +12,11 @@ namespace {
 Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); }
 SDL_Color toBytes(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 bool same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-int pixel(float v) { return static_cast<int>(std::lround(v)); }
+int pixel(float v) { return pixelEdge(v); }
+
+// No glyph is drawn larger than this many pixels, however large its box: a bigger one would
+// cost memory out of all proportion to any screen.
+constexpr int kMaxGlyphPixels = 2048;
 
 // The bounding box of the pixels that are not fully transparent.
 SDL_Rect opaqueBounds(const SDL_Surface& s) {
@@ -90,7 +94,8 @@ void Painter::paint(const RectShape& shape, const Mapping& m, Color tint) {
     }
     fill_.clear();
     outline_.clear();
-    rasteriseRoundRect(box, shape.radius * m.uniform(), p.outline ? p.outlineWidth * m.uniform() : 0, fill_, outline_);
+    rasteriseRoundRect(box, shape.radius * m.uniform(), p.outline ? p.outlineWidth * m.uniform() : 0, bounds(), fill_,
+                       outline_);
     paintRuns(p, box.y, box.h, tint);
 }
 
@@ -99,7 +104,7 @@ void Painter::paint(const EllipseShape& shape, const Mapping& m, Color tint) {
     const Paint& p = shape.paint;
     fill_.clear();
     outline_.clear();
-    rasteriseEllipse(box, p.outline ? p.outlineWidth * m.uniform() : 0, fill_, outline_);
+    rasteriseEllipse(box, p.outline ? p.outlineWidth * m.uniform() : 0, bounds(), fill_, outline_);
     paintRuns(p, box.y, box.h, tint);
 }
 
@@ -111,8 +116,8 @@ void Painter::paint(const PolygonShape& shape, const Mapping& m, Color tint) {
     const Paint& p = shape.paint;
     fill_.clear();
     outline_.clear();
-    if (p.fill || p.gradient) rasterisePolygon(points, fill_);
-    if (p.outline) rasteriseStroke(points, p.outlineWidth * m.uniform(), true, outline_);
+    if (p.fill || p.gradient) rasterisePolygon(points, bounds(), fill_);
+    if (p.outline) rasteriseStroke(points, p.outlineWidth * m.uniform(), true, bounds(), outline_);
     paintRuns(p, lo->y, hi->y - lo->y, tint);
 }
 
@@ -121,7 +126,7 @@ void Painter::paint(const LineShape& shape, const Mapping& m, Color tint) {
     points.reserve(shape.points.size());
     for (const Vec2 p : shape.points) points.push_back(m.apply(p));
     fill_.clear();
-    rasteriseStroke(points, shape.width * m.uniform(), false, fill_);
+    rasteriseStroke(points, shape.width * m.uniform(), false, bounds(), fill_);
     fillRuns(fill_, shape.color * tint);
 }
 
@@ -169,9 +174,17 @@ void Painter::fillGradientRuns(const Runs& runs, const Gradient& gradient, float
     }
 }
 
+SDL_Rect Painter::bounds() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return {0, 0, 0, 0};
+    return {0, 0, w, h};
+}
+
 void Painter::fillOutputRect(const ScreenRect& rect, Color color) {
     const SDL_Color c = toBytes(color);
-    const int x0 = pixel(rect.x), y0 = pixel(rect.y), x1 = pixel(rect.x + rect.w), y1 = pixel(rect.y + rect.h);
+    const SDL_Rect b = bounds();
+    const int x0 = std::max(pixel(rect.x), b.x), y0 = std::max(pixel(rect.y), b.y);
+    const int x1 = std::min(pixel(rect.x + rect.w), b.x + b.w), y1 = std::min(pixel(rect.y + rect.h), b.y + b.h);
     if (x1 <= x0 || y1 <= y0) return;
     const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
     fill(std::span(&r, 1), c);
@@ -187,7 +200,7 @@ void Painter::paint(const UseShape& shape, const Mapping& m, Color tint) {
 
 void Painter::paint(const EmojiShape& shape, const Mapping& m, Color tint) {
     const ScreenRect box = m.apply(shape.box);
-    const Glyphs* g = emoji(shape.glyph, pixel(std::min(box.w, box.h)));
+    const Glyphs* g = emoji(shape.glyph, std::min(pixel(std::min(box.w, box.h)), kMaxGlyphPixels));
     if (!g) return;
     blit(*g, pixel(box.x + (box.w - static_cast<float>(g->w)) / 2), pixel(box.y + (box.h - static_cast<float>(g->h)) / 2), tint);
 }
@@ -200,7 +213,7 @@ void Painter::paint(const TextShape& shape, const Mapping& m, Color tint) {
 // lays out alike at every window size; only the glyphs are drawn at the output size.
 void Painter::drawTextOutput(std::string_view text, const ScreenRect& box, const TextStyle& style, float outputSize,
                              Color tint) {
-    const int pixelSize = pixel(outputSize);
+    const int pixelSize = std::min(pixel(outputSize), kMaxGlyphPixels);
     if (text.empty() || pixelSize < 1) return;
     const Color color = style.color * tint;
     if (toBytes(color).a == 0) return;
@@ -226,7 +239,7 @@ std::vector<std::string> Painter::textLines(std::string_view text, const ScreenR
 }
 
 const Painter::Layout& Painter::layout(std::string_view text, bool bold, float canvasSize, float canvasWidth) {
-    const int fontSize = std::max(pixel(canvasSize), 1);
+    const int fontSize = std::clamp(pixel(canvasSize), 1, kMaxGlyphPixels);
     const int wrapWidth = std::max(pixel(canvasWidth), 0);
     const std::string key = std::to_string(fontSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "|" + std::string(text);
     if (const Layout* found = layouts_.find(key)) return *found;

@@ -121,6 +121,8 @@ private:
     void fill(std::span<const SDL_Rect> runs, SDL_Color color);
     void fillGradientRuns(const Runs& runs, const Gradient& gradient, float top, float height, Color tint);
     void fillOutputRect(const ScreenRect& rect, Color color);
+    // The target's pixels, where every run is clipped to.
+    SDL_Rect bounds() const;
 
     void drawTextOutput(std::string_view text, const ScreenRect& box, const TextStyle& style, float outputSize, Color tint);
     const Layout& layout(std::string_view text, bool bold, float canvasSize, float canvasWidth);

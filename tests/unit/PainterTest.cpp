@@ -96,6 +96,40 @@ TEST_F(PainterTest, ClosedShapesFillInsideOutlineAtTheEdge) {
     EXPECT_EQ(at(150, 160), kBlack);
 }
 
+// Shapes far larger than the target, or reaching far outside it, draw just what lies on it,
+// at the cost of what lies on it (no row or pixel beyond the target is ever made).
+TEST_F(PainterTest, HugeShapesDrawWhatIsOnTheTarget) {
+    constexpr float kFar = 4294967296.0f;
+    struct Case {
+        const char* name;
+        Shape shape;
+        SDL_Point inside;
+        SDL_Point outside;
+    };
+    const Case cases[] = {
+        {"a line to y = 2^32", LineShape{{{100, 0}, {100, kFar}}, kRed, 10}, {100, 199}, {120, 100}},
+        {"an ellipse 1e9 tall", EllipseShape{{50, -5e8f, 100, 1e9f}, filled(kRed)}, {100, 100}, {20, 100}},
+        {"a rounded box 2^32 high", RectShape{{50, 0, 100, kFar}, 20, filled(kRed)}, {100, 150}, {20, 150}},
+        {"an outlined box 2^32 high", RectShape{{50, 0, 100, kFar}, 0, {kBlue, {}, kRed, 4}}, {100, 150}, {20, 150}},
+        {"a polygon reaching -2^32", PolygonShape{{{0, -kFar}, {100, 200}, {0, 200}}, filled(kRed)}, {10, 150}, {190, 10}},
+        {"a closed outline of far points", PolygonShape{{{-kFar, -kFar}, {kFar, -kFar}, {100, 100}}, {{}, {}, kRed, 6}},
+         {100, 97}, {100, 150}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        painter_.clear(kBlack);
+        painter_.drawShape(c.shape);
+        EXPECT_NE(at(c.inside.x, c.inside.y), kBlack);
+        EXPECT_EQ(at(c.outside.x, c.outside.y), kBlack);
+    }
+}
+
+TEST_F(PainterTest, AHugePictureBoxKeepsGlyphsToASaneSize) {
+    const Picture picture = pictureOf({EmojiShape{{0, 0, 100, 100}, "🍋"}, TextShape{{0, 0, 100, 100}, "Lemon", {}}});
+    painter_.drawPicture(picture, {0, 0, 4294967296.0f, 4294967296.0f});
+    EXPECT_EQ(painter_.stats().emojiRasterised, 1u);
+}
+
 TEST_F(PainterTest, GradientRunsFromTopToBottom) {
     painter_.drawShape(RectShape{{0, 0, 200, 200}, 0, {{}, Gradient{kRed, kBlue}, {}, 0}});
     EXPECT_TRUE(near(at(100, 0), kRed, 0.01f));

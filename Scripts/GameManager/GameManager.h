@@ -86,8 +86,43 @@ public:
     // --- Hall, dining room and kitchen ---
 
     // --- Pool wing ---
+    // The purple cabinet (closed, open) with the sticker inside, and the sticker's place on the
+    // blue door.
+    SV_FIELD(ObjectRef, purp1);
+    SV_FIELD(ObjectRef, purp2);
+    SV_FIELD(ObjectRef, getsticker);
+    SV_FIELD(ObjectRef, setsticker);
+    SV_FIELD(ComponentRef<ClipAnimation>, stickerAnim);
+    // The views behind the blue door.
+    SV_FIELD(ObjectRef, Roompoolhall);
+    SV_FIELD(ObjectRef, Roompool);
+    SV_FIELD(ObjectRef, Roombench);
+    SV_FIELD(ObjectRef, Roomtea);
+    SV_FIELD(ObjectRef, Roompot1);
+    SV_FIELD(ObjectRef, Roompot2);
+    SV_FIELD(ObjectRef, Roompot3);
+    SV_FIELD(ObjectRef, bluedoormini);
+    // The pick-ups: the first yellow candle, the duck, the tea (and the cup where it stands).
+    SV_FIELD(ObjectRef, getyellowcan);
+    SV_FIELD(ObjectRef, getduck);
+    SV_FIELD(ObjectRef, gettea);
+    SV_FIELD(ObjectRef, teamini);
+    // The three pots, each in its two pictures.
+    SV_FIELD(ObjectRef, potpink1);    SV_FIELD(ObjectRef, potpink2);
+    SV_FIELD(ObjectRef, potgreen1);   SV_FIELD(ObjectRef, potgreen2);
+    SV_FIELD(ObjectRef, potyellow1);  SV_FIELD(ObjectRef, potyellow2);
 
     // --- Bathroom and wax room ---
+    // The girl at the pool: the book for her, her reading and asleep, her arm and its hair.
+    SV_FIELD(ObjectRef, givebook);
+    SV_FIELD(ComponentRef<ClipAnimation>, poolgirlAnim);
+    SV_FIELD(ObjectRef, readingmini);
+    SV_FIELD(ObjectRef, sleepingmini);
+    SV_FIELD(ObjectRef, armhairmini);
+    SV_FIELD(ComponentRef<ClipAnimation>, armAnim);
+    SV_FIELD(ObjectRef, setwax);
+    SV_FIELD(ObjectRef, Roomarm);
+    SV_FIELD(ObjectRef, Roomarmpit);
 
     // --- Street and rain ---
 

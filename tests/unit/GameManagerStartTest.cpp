@@ -140,6 +140,13 @@ TEST(GameManagerStart, EveryHandlerIsRegisteredOnce) {
         "Pushlk3", "Pushlk4", "Pushclo1", "Pushclo2", "Pushclo3", "Pushbaglock", "Pushbaglockclose",
         "Pushfridgelock", "Pushfridgelockclose", "Pushpurplock", "Pushpurplockclose", "Pushlovelock",
         "Pushlovelockclose", "Pushstonelock", "Pushstonelockclose", "Pushlockerlock", "Pushlockerlockclose"};
+    // The pool wing and the girl at the pool.
+    expected.insert(expected.end(),
+                    {"Pushtobluedoor", "Pushtopoolhall", "Pushtopool", "Pushtotea", "Pushtobench", "Pushtopot1",
+                     "Pushtopot2", "Pushtopot3", "Pushpurp1", "Pushpurp2", "Pushbluedoor1", "Pushgetsticker",
+                     "Pushgetyellowcan", "Pushgetduck", "Pushgettea", "Pushpotpink1", "Pushpotpink2", "Pushpotyellow1",
+                     "Pushpotyellow2", "Pushpotgreen1", "Pushpotgreen2", "Pushsetsticker", "Pushsetlemon", "Pusharmpit",
+                     "Pusharmpitup", "Pushgivebook", "Pushsetwax"});
     for (int n = 1; n <= 9; ++n) expected.push_back("Pushst" + std::to_string(n));
     for (int n = 1; n <= 16; ++n) {
         expected.push_back("Pushon" + std::to_string(n));

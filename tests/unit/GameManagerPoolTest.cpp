@@ -1,0 +1,160 @@
+// The pool wing and the girl at the pool: navigation, pick-ups, the pots, the purple cabinet,
+// the sticker, the lemon tea, the book, the wax and the armpit.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/fixtures/GameManagerScene.h"
+
+namespace {
+
+using sv::testing::GameManagerWorld;
+using Events = std::vector<std::string>;
+
+class GameManagerPool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.start();
+        for (const char* flag : {"Gotseepot", "Gotseearmpit"})
+            w.events().watch(std::string("flag:") + flag, [this, flag] { return w.save().has(flag); });
+        for (const auto& [animation, clip] : sv::testing::kAnimationClips)
+            w.events().watch("clip:" + clip, [this, animation] { return w.object(animation).get<sv::ClipAnimation>()->isPlaying(); });
+        w.events().clear();
+    }
+    // Puts every object an expected event changes into the other state first, so that the
+    // change shows in the log.
+    void prepare(const Events& expected) {
+        for (const std::string& e : expected) {
+            if (e[0] == '+') w.object(e.substr(1)).setActive(false);
+            if (e[0] == '-') w.object(e.substr(1)).setActive(true);
+        }
+        w.world().wait(1.5);  // clips run out
+        w.events().clear();
+    }
+    Events pressed(const std::string& handler) {
+        w.events().clear();
+        w.press(handler);
+        return w.events().take();
+    }
+    void select(const std::string& item, const std::string& icon) {
+        w.object(icon).setActive(true);
+        w.press(item);
+    }
+
+    GameManagerWorld w;
+};
+
+struct RowCase {
+    const char* handler;
+    Events events;
+};
+
+TEST_F(GameManagerPool, NavigationShowsItsViewAndHidesTheOthersSilently) {
+    const std::vector<RowCase> cases = {
+        {"Pushtobluedoor", {"+Roombluedoor", "-Roompoolhall", "-Roomfan2"}},
+        {"Pushtopoolhall", {"+Roompoolhall", "+bluedoor1", "-Roombluedoor", "-Roompool", "-bluedoor2"}},
+        {"Pushtopool", {"+Roompool", "-Roompoolhall", "-Roompot3", "-Roompot2", "-Roompot1", "-Roombench", "-Roomtea"}},
+        {"Pushtotea", {"+Roomtea", "-Roompool"}},
+        {"Pushtobench", {"+Roombench", "-Roompool", "-Roomarm"}},
+        {"Pushtopot1", {"+Roompot1", "-Roompool", "flag:Gotseepot"}},
+        {"Pushtopot2", {"+Roompot2", "-Roompool"}},
+        {"Pushtopot3", {"+Roompot3", "-Roompool"}},
+        {"Pusharmpit", {"+Roomarm", "-Roombench", "-Roomarmpit"}},
+        {"Pusharmpitup", {"+Roomarmpit", "-Roomarm", "flag:Gotseearmpit"}},
+    };
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.handler);
+        prepare(c.events);
+        EXPECT_EQ(pressed(c.handler), c.events);
+    }
+}
+
+// The pot and the armpit record their clue at every visit: the flag stays, the view changes.
+TEST_F(GameManagerPool, CluesAreRecordedAtEveryVisit) {
+    for (const char* handler : {"Pushtopot1", "Pushtopot1", "Pusharmpitup", "Pusharmpitup"}) w.press(handler);
+    EXPECT_TRUE(w.save().has("Gotseepot"));
+    EXPECT_TRUE(w.save().has("Gotseearmpit"));
+    w.press("Pushtopot2");
+    w.press("Pushtopot3");
+    EXPECT_EQ(w.save().keys(), (std::vector<std::string>{"Gotlemongamestart", "Gotseearmpit", "Gotseepot"}));
+}
+
+TEST_F(GameManagerPool, PickUpsDoorAndPotsDoTheirRowInOrder) {
+    const std::vector<RowCase> cases = {
+        {"Pushpurp2", {"+purp1", "-purp2", "play:Cabi"}},
+        {"Pushbluedoor1", {"+bluedoor2", "-bluedoor1", "play:Door"}},
+        {"Pushgetsticker", {"+sticker_item", "+stickerBig", "-getsticker", "play:Item"}},
+        {"Pushgetyellowcan", {"+yellowcan_item", "+yellowcanBig", "-getyellowcan", "play:Item"}},
+        {"Pushgetduck", {"+duck_item", "+duckBig", "-getduck", "play:Item"}},
+        {"Pushgettea", {"+tea_item", "+teaBig", "-gettea", "-teamini", "play:Item"}},
+        {"Pushpotpink1", {"+potpink2", "-potpink1", "play:Soft"}},
+        {"Pushpotpink2", {"+potpink1", "-potpink2", "play:Soft"}},
+        {"Pushpotyellow1", {"+potyellow2", "-potyellow1", "play:Soft"}},
+        {"Pushpotyellow2", {"+potyellow1", "-potyellow2", "play:Soft"}},
+        {"Pushpotgreen1", {"+potgreen2", "-potgreen1", "play:Soft"}},
+        {"Pushpotgreen2", {"+potgreen1", "-potgreen2", "play:Soft"}},
+    };
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.handler);
+        prepare(c.events);
+        EXPECT_EQ(pressed(c.handler), c.events);
+    }
+}
+
+TEST_F(GameManagerPool, PotsAlternateWithoutLimit) {
+    for (int tap = 0; tap < 5; ++tap) {
+        EXPECT_EQ(pressed("Pushpotgreen1"), (Events{"+potgreen2", "-potgreen1", "play:Soft"}));
+        EXPECT_EQ(pressed("Pushpotgreen2"), (Events{"+potgreen1", "-potgreen2", "play:Soft"}));
+    }
+}
+
+TEST_F(GameManagerPool, PurpleCabinetOpensOnlyOnceItsLockIsSolvedAlsoAfterARestart) {
+    EXPECT_TRUE(pressed("Pushpurp1").empty());
+    w.save().record("Gotpurplock");
+    EXPECT_EQ(pressed("Pushpurp1"), (Events{"+purp2", "-purp1", "play:Cabi"}));
+    w.restart();
+    EXPECT_TRUE(w.visible("purp1"));
+    w.events().clear();
+    EXPECT_EQ(pressed("Pushpurp1"), (Events{"+purp2", "-purp1", "play:Cabi"}));
+}
+
+// A use does nothing, not even a sound, unless its item is selected; then it uses the item
+// up (the toggle stays on) and a second use finds nothing selected.
+struct UseCase {
+    const char* handler;
+    const char* select;
+    const char* icon;
+    const char* toggle;
+    Events events;
+};
+
+TEST_F(GameManagerPool, UsesNeedTheirItemSelectedAndUseItUp) {
+    const std::vector<UseCase> cases = {
+        {"Pushsetsticker", "Stickeritem", "sticker_item", "stickertoggle",
+         {"+bluedoormini", "-setsticker", "-sticker_item", "clip:stickerAnim", "play:Soft"}},
+        // Only the lemon is tested: the button sits on the tea's close-up.
+        {"Pushsetlemon", "Lemonitem", "lemon_item", "lemontoggle",
+         {"+lemontea_item", "+lemonteaBig", "-teaBig", "-lemon_item", "-tea_item", "play:Item"}},
+        {"Pushgivebook", "Bookitem", "book_item", "booktoggle",
+         {"+sleepingmini", "-book_item", "-givebook", "-readingmini", "clip:poolgirlAnim", "play:Soft"}},
+        {"Pushsetwax", "Waxitem", "wax_item", "waxtoggle",
+         {"-wax_item", "-setwax", "-armhairmini", "clip:armAnim", "play:Wax"}},
+    };
+    for (const UseCase& c : cases) {
+        SCOPED_TRACE(c.handler);
+        prepare(c.events);
+        w.object(c.icon).setActive(true);
+        select("Tulipitem", "tulip_item");
+        w.events().clear();
+        EXPECT_TRUE(pressed(c.handler).empty()) << "with another item selected";
+        w.press(c.select);
+        EXPECT_EQ(pressed(c.handler), c.events);
+        EXPECT_TRUE(w.toggle(c.toggle).isOn());
+        w.world().wait(1.5);
+        EXPECT_TRUE(pressed(c.handler).empty()) << "once used up";
+    }
+}
+
+}  // namespace

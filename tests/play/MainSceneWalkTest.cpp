@@ -38,7 +38,7 @@ TEST_F(MainSceneWalk, EachPlaceOffersExactlyItsWaysAndThings) {
         {{"Pushtocabinet"}, with(kHeader, {"Pushcabidoor1", "Pushcabilock", "PushBackto1"})},
         {{"Pushtoroom2"}, with(kHeader, {"Pushtofan1", "Pushtofan2", "Pushtofan3", "Pushtoroom1", "Pushtoroom3"})},
         {{"Pushtoroom2", "Pushtofan1"}, with(kHeader, {"Pushnapkin", "PushBackto2"})},
-        {{"Pushtoroom2", "Pushtofan2"}, with(kHeader, {"PushBackto2"})},
+        {{"Pushtoroom2", "Pushtofan2"}, with(kHeader, {"PushBackto2", "Pushtobluedoor"})},
         {{"Pushtoroom2", "Pushtofan3"}, with(kHeader, {"PushBackto2"})},
         {{"Pushtoroom4", "Pushtoroom3"}, with(kHeader, {"Pushtohandbag", "Pushtodining", "Pushtoroom2", "Pushtoroom4"})},
         {{"Pushtoroom4", "Pushtoroom3", "Pushtohandbag"}, with(kHeader, {"Pushbaglid1", "Pushbaglock", "PushBackto3"})},

@@ -107,15 +107,23 @@ struct Row {
 
 // --- Effects ---
 
+// The scene object a field names: an object field its object, a component field the object
+// that carries the component (an animation shown, played and hidden again).
+inline SceneObject& objectOf(const ObjectRef& field) { return *field; }
+template <class T>
+SceneObject& objectOf(const ComponentRef<T>& field) {
+    return field->object();
+}
+
 // Shows or hides scene objects, in the order given.
 template <class Owner, class... Members>
 Effects<Owner> show(Members Owner::*... members) {
-    return Effects<Owner>(Effects<Owner>::of([members](Owner& owner) { (owner.*members)->setActive(true); })...);
+    return Effects<Owner>(Effects<Owner>::of([members](Owner& owner) { objectOf(owner.*members).setActive(true); })...);
 }
 
 template <class Owner, class... Members>
 Effects<Owner> hide(Members Owner::*... members) {
-    return Effects<Owner>(Effects<Owner>::of([members](Owner& owner) { (owner.*members)->setActive(false); })...);
+    return Effects<Owner>(Effects<Owner>::of([members](Owner& owner) { objectOf(owner.*members).setActive(false); })...);
 }
 
 // Takes an item out of the bar: its icon goes, its toggle stays as it is.

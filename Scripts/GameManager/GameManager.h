@@ -129,8 +129,137 @@ public:
     // --- Bedroom ---
 
     // --- Night town and midnight ---
+    // The first night view and the ring Roomnt1–Roomnt4 with the views off it.
+    SV_FIELD(ObjectRef, Roomtonight);
+    SV_FIELD(ObjectRef, Roomnt1);
+    SV_FIELD(ObjectRef, Roomnt2);
+    SV_FIELD(ObjectRef, Roomnt3);
+    SV_FIELD(ObjectRef, Roomnt4);
+    SV_FIELD(ObjectRef, Roomcream);
+    SV_FIELD(ObjectRef, Roomdump);
+    SV_FIELD(ObjectRef, Roommidnight);
+    SV_FIELD(ObjectRef, Roomlocker);
+    SV_FIELD(ObjectRef, Roomelefront);
+    SV_FIELD(ObjectRef, Roomdonut);
+    SV_FIELD(ObjectRef, Roomtennisfront);
+    SV_FIELD(ObjectRef, Roomscreen);
+    SV_FIELD(ObjectRef, Roomlockerup);
+    SV_FIELD(ObjectRef, Roomlockerdown);
+    // The locker's doors (the fourth, m02, opens with the locker key).
+    SV_FIELD(ObjectRef, m01door1);  SV_FIELD(ObjectRef, m01door2);
+    SV_FIELD(ObjectRef, m03door1);  SV_FIELD(ObjectRef, m03door2);
+    SV_FIELD(ObjectRef, m04door1);  SV_FIELD(ObjectRef, m04door2);
+    // The mid card, its slot and the mid door.
+    SV_FIELD(ObjectRef, getmidcard);
+    SV_FIELD(ObjectRef, midcard);
+    SV_FIELD(ObjectRef, setmidin);
+    SV_FIELD(ComponentRef<ClipAnimation>, midinAnim);
+    SV_FIELD(ObjectRef, middoor1);
+    SV_FIELD(ObjectRef, middoor2);
+    // Inside the midnight shop: the counter's happiness prompt, the ramen and its stages.
+    SV_FIELD(ObjectRef, Roomhapiness);
+    SV_FIELD(ObjectRef, Roomcounter);
+    SV_FIELD(ObjectRef, Roomplanter);
+    SV_FIELD(ComponentRef<ClipAnimation>, hapinessAnim);
+    SV_FIELD(ObjectRef, counter);
+    SV_FIELD(ObjectRef, getramen);
+    SV_FIELD(ObjectRef, ramen);
+    SV_FIELD(ObjectRef, ramen1);
+    SV_FIELD(ObjectRef, ramen2);
+    SV_FIELD(ObjectRef, ramen3);
+    // The three coins and the cream cat who takes them.
+    SV_FIELD(ObjectRef, getcoin1);
+    SV_FIELD(ObjectRef, getcoin2);
+    SV_FIELD(ObjectRef, getcoin3);
+    SV_FIELD(ComponentRef<ClipAnimation>, lemoncreamAnim);
+    SV_FIELD(ObjectRef, creamcom);
+    SV_FIELD(ObjectRef, talkice);
+    SV_FIELD(ObjectRef, creamy);
+    SV_FIELD(ObjectRef, getcream);
+    // The dining table's spray-cream place and the oyster sauce's place after it.
+    SV_FIELD(ComponentRef<ClipAnimation>, creamAnim);
+    SV_FIELD(ObjectRef, creambluemini);
+    SV_FIELD(ObjectRef, setspcream);
+    SV_FIELD(ObjectRef, spcreammini);
+    SV_FIELD(ObjectRef, creammic);
+    SV_FIELD(ObjectRef, blueoysermini);
+    SV_FIELD(ComponentRef<ClipAnimation>, oysterAnim);
+    // The mini key and the domino box's key hole.
+    SV_FIELD(ObjectRef, minikey);
+    SV_FIELD(ObjectRef, getminikey);
+    SV_FIELD(ObjectRef, setminikey);
+    // The elevator's lock, which the fork opens.
+    SV_FIELD(ObjectRef, elelock);
+    SV_FIELD(ObjectRef, elelockBig);
+    SV_FIELD(ObjectRef, unlock11);
+    SV_FIELD(ObjectRef, setfork);
+    SV_FIELD(ObjectRef, toelevator);
+    SV_FIELD(ComponentRef<ClipAnimation>, forkAnim);
+    SV_FIELD(ComponentRef<ClipAnimation>, eleAnim);
+    SV_FIELD(ObjectRef, Roomelevator1);
+    SV_FIELD(ObjectRef, Roomelevator2);
+    SV_FIELD(ObjectRef, Roommoon);
+    SV_FIELD(ObjectRef, Roomatm);
+    // The lemon-cream machine, its lever and the spray cream it makes.
+    SV_FIELD(ObjectRef, setlemoncream);
+    SV_FIELD(ObjectRef, creamset);
+    SV_FIELD(ComponentRef<ClipAnimation>, sprinkleAnim);
+    SV_FIELD(ObjectRef, levercover);
+    SV_FIELD(ObjectRef, spcream);
+    SV_FIELD(ObjectRef, getspcream);
 
     // --- Domino, pan, tennis and the finale ---
+    // The domino box's lid and the pan memo inside.
+    SV_FIELD(ObjectRef, dominolid1);
+    SV_FIELD(ObjectRef, dominolid2);
+    SV_FIELD(ObjectRef, getpanmemo);
+    // The pan lock: a dial of four pictures, its button, five green lights, and the door.
+    SV_FIELD(ObjectRef, panlock);
+    SV_FIELD(ObjectRef, panlockBig);
+    SV_FIELD(ObjectRef, unlock13);
+    SV_FIELD(ObjectRef, pan1);  SV_FIELD(ObjectRef, pan2);  SV_FIELD(ObjectRef, pan3);  SV_FIELD(ObjectRef, pan4);
+    SV_FIELD(ObjectRef, grnlight1);  SV_FIELD(ObjectRef, grnlight2);  SV_FIELD(ObjectRef, grnlight3);
+    SV_FIELD(ObjectRef, grnlight4);  SV_FIELD(ObjectRef, grnlight5);
+    SV_FIELD(ObjectRef, pandoor1);
+    SV_FIELD(ObjectRef, pandoor2);
+    // The tennis card, the card reader and the tennis door; the court and its balls.
+    SV_FIELD(ObjectRef, gettenniscard);
+    SV_FIELD(ObjectRef, cardreader);
+    SV_FIELD(ObjectRef, tencardBig);
+    SV_FIELD(ObjectRef, settencard);
+    SV_FIELD(ObjectRef, unlock14);
+    SV_FIELD(ObjectRef, tengrn1);
+    SV_FIELD(ObjectRef, tengrn2);
+    SV_FIELD(ObjectRef, tennisdoor1);
+    SV_FIELD(ObjectRef, tennisdoor2);
+    SV_FIELD(ObjectRef, Roomcourt);
+    SV_FIELD(ObjectRef, Roomball);
+    SV_FIELD(ObjectRef, ball1);  SV_FIELD(ObjectRef, remove1);
+    SV_FIELD(ObjectRef, ball2);  SV_FIELD(ObjectRef, remove2);
+    // The bath bomb and the lemon water it makes of the bath.
+    SV_FIELD(ObjectRef, getbathbomb);
+    SV_FIELD(ObjectRef, addbathbomb);
+    SV_FIELD(ComponentRef<ClipAnimation>, bathAnim);
+    SV_FIELD(ObjectRef, Roomtub);
+    SV_FIELD(ObjectRef, Roomlemon1);
+    SV_FIELD(ObjectRef, Roomlemon2);
+    // The oyster, and the oyster sauce set on the dining table.
+    SV_FIELD(ObjectRef, getoyster);
+    SV_FIELD(ObjectRef, oystermini);
+    SV_FIELD(ObjectRef, setoyster);
+    SV_FIELD(ObjectRef, oystersaucemini);
+    SV_FIELD(ObjectRef, oystermic);
+    // The lemon key and the ending; the locker key and the last locker door.
+    SV_FIELD(ObjectRef, getlemonkey);
+    SV_FIELD(ObjectRef, lemonkey);
+    SV_FIELD(ObjectRef, Roomending);
+    SV_FIELD(ObjectRef, getlockerkey);
+    SV_FIELD(ObjectRef, m02door1);
+    SV_FIELD(ObjectRef, m02door2);
+    // The lemon party tape and the way into chapter two under the yellow fade.
+    SV_FIELD(ObjectRef, getlemonparty);
+    SV_FIELD(ObjectRef, Roomsec1);
+    SV_FIELD(ObjectRef, yelfade);
 
     // --- Inventory: each item's icon in the bar, its toggle and its close-up ---
     SV_FIELD(ObjectRef, tulip_item);        SV_FIELD(ComponentRef<Toggle>, tuliptoggle);        SV_FIELD(ObjectRef, tulipBig);
@@ -270,6 +399,7 @@ public:
     // bedroom.cpp
     // nighttown.cpp: night town and midnight
     // finale.cpp: domino, pan, tennis and the finale
+    Task YelfadeStart();
 
     using BarItem = ItemParts<GameManager>;
 

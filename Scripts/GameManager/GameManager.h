@@ -176,18 +176,9 @@ public:
     SV_FIELD(ObjectRef, talkice);
     SV_FIELD(ObjectRef, creamy);
     SV_FIELD(ObjectRef, getcream);
-    // The dining table's spray-cream place and the oyster sauce's place after it.
-    SV_FIELD(ComponentRef<ClipAnimation>, creamAnim);
-    SV_FIELD(ObjectRef, creambluemini);
-    SV_FIELD(ObjectRef, setspcream);
-    SV_FIELD(ObjectRef, spcreammini);
-    SV_FIELD(ObjectRef, creammic);
-    SV_FIELD(ObjectRef, blueoysermini);
-    SV_FIELD(ComponentRef<ClipAnimation>, oysterAnim);
-    // The mini key and the domino box's key hole.
+    // The mini key.
     SV_FIELD(ObjectRef, minikey);
     SV_FIELD(ObjectRef, getminikey);
-    SV_FIELD(ObjectRef, setminikey);
     // The elevator's lock, which the fork opens.
     SV_FIELD(ObjectRef, elelock);
     SV_FIELD(ObjectRef, elelockBig);
@@ -209,10 +200,6 @@ public:
     SV_FIELD(ObjectRef, getspcream);
 
     // --- Domino, pan, tennis and the finale ---
-    // The domino box's lid and the pan memo inside.
-    SV_FIELD(ObjectRef, dominolid1);
-    SV_FIELD(ObjectRef, dominolid2);
-    SV_FIELD(ObjectRef, getpanmemo);
     // The pan lock: a dial of four pictures, its button, five green lights, and the door.
     SV_FIELD(ObjectRef, panlock);
     SV_FIELD(ObjectRef, panlockBig);
@@ -236,19 +223,11 @@ public:
     SV_FIELD(ObjectRef, Roomball);
     SV_FIELD(ObjectRef, ball1);  SV_FIELD(ObjectRef, remove1);
     SV_FIELD(ObjectRef, ball2);  SV_FIELD(ObjectRef, remove2);
-    // The bath bomb and the lemon water it makes of the bath.
+    // The bath bomb.
     SV_FIELD(ObjectRef, getbathbomb);
-    SV_FIELD(ObjectRef, addbathbomb);
-    SV_FIELD(ComponentRef<ClipAnimation>, bathAnim);
-    SV_FIELD(ObjectRef, Roomtub);
-    SV_FIELD(ObjectRef, Roomlemon1);
-    SV_FIELD(ObjectRef, Roomlemon2);
-    // The oyster, and the oyster sauce set on the dining table.
+    // The oyster.
     SV_FIELD(ObjectRef, getoyster);
     SV_FIELD(ObjectRef, oystermini);
-    SV_FIELD(ObjectRef, setoyster);
-    SV_FIELD(ObjectRef, oystersaucemini);
-    SV_FIELD(ObjectRef, oystermic);
     // The lemon key and the ending; the locker key and the last locker door.
     SV_FIELD(ObjectRef, getlemonkey);
     SV_FIELD(ObjectRef, lemonkey);

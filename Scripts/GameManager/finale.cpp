@@ -16,14 +16,10 @@ const GameManager::Area& GameManager::finaleArea() {
         .rows = {
             {"Pushtocourt", show(&G::Roomcourt), hide(&G::Roomtennisfront, &G::Roomball)},
             {"Pushtoball", show(&G::Roomball), hide(&G::Roomcourt)},
-            {"Pushtolemonwater", show(&G::Roomlemon1), hide(&G::Roomtub), play(&G::Swish)},
-            {"Pushtolemonwater2", show(&G::Roomlemon2), hide(&G::Roomlemon1), play(&G::Swish)},
             {"Pushtoend", show(&G::Roomending), hide(&G::Room1)},
             // Chapter two starts in this scene, under a yellow fade; nothing is recorded.
             {"Pushtolemonparty", show(&G::Roomsec1, &G::yelfade), hide(&G::Roomstreet), sequence(&G::YelfadeStart)},
 
-            {"Pushgetpanmemo", hide(&G::getpanmemo), show(&G::panmemo_item, &G::panmemoBig), play(&G::Item),
-             record("Gotpanmemo")},
             {"Pushgettenniscard", hide(&G::gettenniscard), show(&G::tenniscard_item, &G::tenniscardBig), play(&G::Item)},
             {"Pushgetbathbomb", hide(&G::getbathbomb), show(&G::bathbomb_item, &G::bathbombBig), play(&G::Item)},
             {"Pushgetoyster", hide(&G::getoyster, &G::oystermini), show(&G::oyster_item, &G::oysterBig), play(&G::Item)},
@@ -35,21 +31,13 @@ const GameManager::Area& GameManager::finaleArea() {
 
             {"Pushsettencrd", when(selected(items::tenniscard), useUp(items::tenniscard), hide(&G::settencard, &G::cardreader),
                                    show(&G::unlock14, &G::tengrn1, &G::tengrn2), play(&G::Unlock), record("Gottenlock"))},
-            {"Pushaddbomb", when(selected(items::bathbomb), useUp(items::bathbomb), hide(&G::addbathbomb),
-                                 clip(&G::bathAnim, "bathAnim2"), play(&G::Soft))},
             // The same pair mixed either way: each tests only the item used on the other's
             // close-up, and closes that close-up.
             {"Pushmixoyster", when(selected(items::dressing), hide(&G::dressing_item, &G::oyster_item),
                                    show(&G::oystersauce_item, &G::oystersauceBig), hide(&G::oysterBig), play(&G::Item))},
             {"Pushmixsauce", when(selected(items::oyster), hide(&G::dressing_item, &G::oyster_item),
                                   show(&G::oystersauce_item, &G::oystersauceBig), hide(&G::dressingBig), play(&G::Item))},
-            // The dining table's fifth and last place.
-            {"Pushsetoyster", when(selected(items::oystersauce), useUp(items::oystersauce),
-                                   hide(&G::setoyster, &G::blueoysermini), show(&G::oystersaucemini, &G::oystermic),
-                                   clip(&G::oysterAnim, "oysterAnim2"), play(&G::Soft))},
 
-            {"Pushdominolid1", when(hasFlag("Gotdomino"), hide(&G::dominolid1), show(&G::dominolid2), play(&G::Soft))},
-            {"Pushdominoclose", hide(&G::dominolid2), show(&G::dominolid1), play(&G::Soft)},
             {"Pushpanlock", show(&G::panlockBig)},
             {"Pushpanlockclose", hide(&G::panlockBig)},
             {"Pushpandoor1", when(hasFlag("Gotpanlock"), hide(&G::pandoor1), show(&G::pandoor2), play(&G::Door))},

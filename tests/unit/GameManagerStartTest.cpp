@@ -147,6 +147,22 @@ TEST(GameManagerStart, EveryHandlerIsRegisteredOnce) {
                      "Pushgetyellowcan", "Pushgetduck", "Pushgettea", "Pushpotpink1", "Pushpotpink2", "Pushpotyellow1",
                      "Pushpotyellow2", "Pushpotgreen1", "Pushpotgreen2", "Pushsetsticker", "Pushsetlemon", "Pusharmpit",
                      "Pusharmpitup", "Pushgivebook", "Pushsetwax"});
+    // The night town, midnight and the finale.
+    expected.insert(expected.end(),
+                    {"Pushtonight", "Pushtonighttown", "Pushtont1", "Pushtont2", "Pushtont3", "Pushtont4", "Pushtocream",
+                     "Pushtodump", "Pushtomidnight", "Pushtolocker", "Pushtoele", "Pushtodonut", "Pushtoscreen",
+                     "Pushtotennisfront", "Pushtohapiness", "Pushtoplanter", "Pushtocounter", "Pushtolockerup",
+                     "Pushtolockerdown", "Pushtoelevator", "Pushtomoon", "Pushtoatm", "Pushtoelevator2", "Pushgetcream",
+                     "Pushgetcoin1", "Pushgetcoin2", "Pushgetcoin3", "Pushgetmidcard", "Pushgetramen", "Pushgetspcream",
+                     "Pushgetminikey", "Pushsetmidin", "Pushsetfork", "Pushsetlemoncream", "Pushcreamcat", "Pushcreamcom",
+                     "Pusheatdump", "Pushlever", "Pushmiddoor1", "Pushcounter", "Pushyes", "Pushahno", "Pushramen1",
+                     "Pushramen2", "Pushramen3", "Pushelelock", "Pushelelockclose", "Push01door1", "Push01door2",
+                     "Push03door1", "Push03door2", "Push04door1", "Push04door2", "Pushtocourt", "Pushtoball", "Pushtoend",
+                     "Pushtolemonparty", "Pushgettenniscard", "Pushgetbathbomb", "Pushgetoyster", "Pushgetlemonkey",
+                     "Pushgetlockerkey", "Pushgetlemonparty", "Pushsettencrd", "Pushmixoyster", "Pushmixsauce", "Pushpanlock",
+                     "Pushpanlockclose", "Pushpandoor1", "Pushcardreader", "Pushcardreaderclose", "Pushtennisdoor1",
+                     "Pushtennisdoor2", "Pushball1", "Pushball2", "Pushm02door1", "Pushpan1", "Pushpan2", "Pushpan3",
+                     "Pushpan4", "Pushpanbtn"});
     for (int n = 1; n <= 9; ++n) expected.push_back("Pushst" + std::to_string(n));
     for (int n = 1; n <= 16; ++n) {
         expected.push_back("Pushon" + std::to_string(n));

@@ -1,0 +1,211 @@
+// The night town and midnight: the ring and its side views, pick-ups, the items used, the
+// flag-guarded doors, the cream cat, the lever, the happiness prompt and the ramen.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/fixtures/GameManagerScene.h"
+
+namespace {
+
+using sv::testing::GameManagerWorld;
+using Events = std::vector<std::string>;
+
+struct RowCase {
+    const char* handler;
+    Events events;
+    const char* needs = nullptr;  // without this flag the handler does nothing
+};
+
+const char* const kFlags[] = {"Gotseestone", "Gotcoin1", "Gotcoin2", "Gotcoin3", "Gotmidin",
+                              "Gotemptycup", "Gotsetlemoncream", "Gotm1locker"};
+
+class GameManagerNightTown : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.start();
+        for (const char* flag : kFlags)
+            w.events().watch(std::string("flag:") + flag, [this, flag] { return w.save().has(flag); });
+        for (const char* animation : {"lemoncreamAnim", "sprinkleAnim", "midinAnim", "forkAnim", "eleAnim", "hapinessAnim"})
+            w.events().watch(std::string("clip:") + animation,
+                             [this, animation] { return w.object(animation).get<sv::ClipAnimation>()->isPlaying(); });
+        w.events().clear();
+    }
+    // Puts every object an expected event changes into the other state first, so that the
+    // change shows in the log.
+    void prepare(const Events& expected) {
+        for (const std::string& e : expected) {
+            if (e[0] == '+') w.object(e.substr(1)).setActive(false);
+            if (e[0] == '-') w.object(e.substr(1)).setActive(true);
+        }
+        w.events().clear();
+    }
+    Events pressed(const std::string& handler) {
+        w.events().clear();
+        w.press(handler);
+        return w.events().take();
+    }
+    void runCases(const std::vector<RowCase>& cases) {
+        for (const RowCase& c : cases) {
+            SCOPED_TRACE(c.handler);
+            prepare(c.events);
+            if (c.needs) {
+                EXPECT_TRUE(pressed(c.handler).empty());  // no flag: nothing, not even a sound
+                w.save().record(c.needs);
+                prepare(c.events);
+            }
+            EXPECT_EQ(pressed(c.handler), c.events);
+        }
+    }
+    void select(const char* icon, const char* selectHandler) {
+        w.object(icon).setActive(true);
+        w.press(selectHandler);
+        w.events().clear();
+    }
+
+    GameManagerWorld w;
+};
+
+TEST_F(GameManagerNightTown, NavigationShowsItsViewAndHidesItsNeighboursSilently) {
+    runCases({
+        {"Pushtonight", {"+Roomtonight", "-Roomstreet", "-Roomnt3"}},
+        {"Pushtonighttown", {"+Roomnt1", "-Roomtonight"}},
+        {"Pushtont1", {"+Roomnt1", "-Roomnt4", "-Roomnt2", "-Roomcream", "-Roomdump", "-creamcom"}},
+        {"Pushtont2", {"+Roomnt2", "-Roomnt1", "-Roomnt3", "-Roomelefront", "-Roomlocker", "-Roommidnight"}},
+        {"Pushtont3", {"+Roomnt3", "-Roomnt4", "-Roomnt2", "-Roomelevator2"}},
+        {"Pushtont4",
+         {"+Roomnt4", "+tennisdoor1", "-Roomnt1", "-Roomnt3", "-Roomtennisfront", "-Roomscreen", "-Roomdonut", "-tennisdoor2"}},
+        {"Pushtocream", {"+Roomcream", "-Roomnt1"}},
+        {"Pushtodump", {"+Roomdump", "-Roomnt1"}},
+        {"Pushtomidnight", {"+Roommidnight", "-Roomnt2", "-Roomhapiness"}},
+        {"Pushtolocker", {"+Roomlocker", "-Roomnt2", "-Roomlockerup", "-Roomlockerdown"}},
+        {"Pushtoele", {"+Roomelefront", "-Roomnt2"}},
+        {"Pushtodonut", {"+Roomdonut", "-Roomnt4"}},
+        {"Pushtoscreen", {"+Roomscreen", "-Roomnt4", "flag:Gotseestone"}},
+        {"Pushtotennisfront", {"+Roomtennisfront", "-Roomnt4", "-Roomcourt"}},
+        {"Pushtohapiness", {"+Roomhapiness", "-Roommidnight", "-Roomcounter", "-Roomplanter"}},
+        {"Pushtoplanter", {"+Roomplanter", "-Roomhapiness"}},
+        {"Pushtocounter", {"+Roomcounter", "-Roomhapiness"}},
+        {"Pushtolockerup", {"+Roomlockerup", "-Roomlocker"}},
+        {"Pushtolockerdown", {"+Roomlockerdown", "-Roomlocker"}},
+        {"Pushtoelevator", {"+Roomelevator1", "-Roomelefront"}},
+        {"Pushtomoon", {"+Roommoon", "-Roomelevator1", "-Roomatm"}},
+        {"Pushtoatm", {"+Roomatm", "-Roommoon"}},
+        {"Pushtoelevator2", {"+Roomelevator2", "-Roommoon"}},
+    });
+}
+
+TEST_F(GameManagerNightTown, PickUpsDoTheirRowAndTheCoinsShareOneCloseUp) {
+    runCases({
+        {"Pushgetcream", {"-creamy", "-getcream", "+cream_item", "+creamBig", "play:Item"}},
+        {"Pushgetcoin1", {"-getcoin1", "+coin1_item", "+coin1Big", "play:Item", "flag:Gotcoin1"}},
+        {"Pushgetcoin2", {"-getcoin2", "+coin2_item", "+coin1Big", "play:Item", "flag:Gotcoin2"}},
+        {"Pushgetcoin3", {"-getcoin3", "+coin3_item", "+coin1Big", "play:Item", "flag:Gotcoin3"}},
+        {"Pushgetmidcard", {"-getmidcard", "-midcard", "+midcard_item", "+midcardBig", "play:Item"}},
+        {"Pushgetramen", {"-getramen", "-ramen", "+ramen_item", "+ramenBig", "play:Item"}},
+        {"Pushgetspcream", {"-spcream", "-getspcream", "+spcream_item", "+spcreamBig", "play:Item"}},
+        {"Pushgetminikey", {"-getminikey", "-minikey", "+minikey_item", "+minikeyBig", "play:Item"}},
+    });
+}
+
+TEST_F(GameManagerNightTown, DoorsAndCloseUpsDoTheirRowAndGuardedOnesWaitForTheirFlag) {
+    runCases({
+        {"Pushmiddoor1", {"-middoor1", "+middoor2", "play:Door"}, "Gotmidin"},
+        {"Push01door1", {"-m01door1", "+m01door2", "play:Drop"}, "Gotm1locker"},
+        {"Push01door2", {"-m01door2", "+m01door1", "play:Drop"}},
+        {"Push03door1", {"-m03door1", "+m03door2", "play:Drop"}},
+        {"Push03door2", {"-m03door2", "+m03door1", "play:Drop"}},
+        {"Push04door1", {"-m04door1", "+m04door2", "play:Drop"}},
+        {"Push04door2", {"-m04door2", "+m04door1", "play:Drop"}},
+        {"Pushelelock", {"+elelockBig"}},
+        {"Pushelelockclose", {"-elelockBig"}},
+        {"Pusheatdump", {"play:Bite1"}},
+        {"Pushcreamcom", {"-creamcom"}},
+        {"Pushramen1", {"-ramen1", "+ramen2", "play:Soft"}},
+        {"Pushramen2", {"-ramen2", "+ramen3", "play:Oyster"}},
+        {"Pushramen3",
+         {"-ramenBig", "-ramen_item", "+emptyramen_item", "+fork_item", "+emptyramenBig", "+forkBig", "play:Item",
+          "flag:Gotemptycup"}},
+    });
+}
+
+struct UseCase {
+    const char* handler;
+    const char* icon;
+    const char* select;
+    Events events;
+};
+
+TEST_F(GameManagerNightTown, ItemUsesActOnlyWithTheirItemSelectedAndUseItUp) {
+    const std::vector<UseCase> cases = {
+        {"Pushsetmidin", "midcard_item", "Midcarditem",
+         {"-midcard_item", "-setmidin", "clip:midinAnim", "play:Soft", "flag:Gotmidin"}},
+        {"Pushsetfork", "fork_item", "Forkitem",
+         {"-fork_item", "-setfork", "-elelock", "+unlock11", "clip:forkAnim", "clip:eleAnim", "play:Unlock", "+toelevator"}},
+        {"Pushsetlemoncream", "cream_item", "Creamitem",
+         {"-cream_item", "-setlemoncream", "+creamset", "play:Soft", "flag:Gotsetlemoncream"}},
+    };
+    for (const UseCase& c : cases) {
+        SCOPED_TRACE(c.handler);
+        prepare(c.events);
+        w.object(c.icon).setActive(true);
+        EXPECT_TRUE(pressed(c.handler).empty()) << "in the bar but not selected";
+        select(c.icon, c.select);
+        prepare(c.events);
+        w.object(c.icon).setActive(true);
+        w.events().clear();
+        EXPECT_EQ(pressed(c.handler), c.events);
+        EXPECT_TRUE(pressed(c.handler).empty()) << "used up";
+    }
+}
+
+TEST_F(GameManagerNightTown, TheCatTakesTheCoinsOnlyOnceAllThreeWereEverPickedUp) {
+    const Events talks = {"+creamcom"};
+    const Events takes = {"-talkice", "-creamcom", "-coin1_item", "-coin2_item", "-coin3_item", "play:Cutlery",
+                          "clip:lemoncreamAnim"};
+    EXPECT_EQ(pressed("Pushcreamcat"), talks);
+    w.press("Pushgetcoin1");
+    w.press("Pushgetcoin2");
+    w.press("Pushcreamcom");
+    EXPECT_EQ(pressed("Pushcreamcat"), talks) << "two coins";
+    w.press("Pushgetcoin3");
+    w.object("creamcom").setActive(true);
+    w.object("talkice").setActive(true);
+    w.events().clear();
+    EXPECT_EQ(pressed("Pushcreamcat"), takes) << "nothing selected: the flags count, not the bar";
+
+    // After a reload the flags alone satisfy the cat, with no coin in the bar.
+    w.restart();
+    w.object("creamcom").setActive(true);
+    w.events().clear();
+    const Events again = {"-talkice", "-creamcom", "play:Cutlery", "clip:lemoncreamAnim"};
+    w.events().unwatchAll();
+    w.events().watch("clip:lemoncreamAnim", [this] { return w.object("lemoncreamAnim").get<sv::ClipAnimation>()->isPlaying(); });
+    w.events().clear();
+    EXPECT_EQ(pressed("Pushcreamcat"), again);
+}
+
+TEST_F(GameManagerNightTown, TheLeverSprinklesTheCreamOnceItIsInTheMachineAlsoAfterAReload) {
+    EXPECT_EQ(pressed("Pushlever"), (Events{"play:Lever", "clip:sprinkleAnim"}));
+    EXPECT_FALSE(w.visible("levercover"));
+    w.save().record("Gotsetlemoncream");
+    w.restart();
+    w.events().unwatchAll();
+    w.events().clear();
+    EXPECT_EQ(pressed("Pushlever"), (Events{"play:Lever", "+levercover"}));
+}
+
+TEST_F(GameManagerNightTown, YesTakesTheCountersButtonAwayNoOnlyClosesThePrompt) {
+    EXPECT_EQ(pressed("Pushcounter"), (Events{"+hapinessAnim", "clip:hapinessAnim"}));
+    EXPECT_EQ(pressed("Pushahno"), (Events{"-hapinessAnim"}));
+    EXPECT_TRUE(w.visible("counter"));
+    w.press("Pushcounter");
+    w.world().wait(1.0);
+    w.events().clear();
+    EXPECT_EQ(pressed("Pushyes"), (Events{"clip:hapinessAnim", "-counter"}));
+    EXPECT_TRUE(w.visible("hapinessAnim"));
+}
+
+}  // namespace

@@ -37,18 +37,6 @@ protected:
             w.events().watch(std::string("flag:") + flag, [this, flag] { return w.save().has(flag); });
         w.events().clear();
     }
-    void prepare(const Events& expected) {
-        for (const std::string& e : expected) {
-            if (e[0] == '+') w.object(e.substr(1)).setActive(false);
-            if (e[0] == '-') w.object(e.substr(1)).setActive(true);
-        }
-        w.events().clear();
-    }
-    Events pressed(const std::string& handler) {
-        w.events().clear();
-        w.press(handler);
-        return w.events().take();
-    }
     void select(const char* icon, const char* selectHandler) {
         w.object(icon).setActive(true);
         w.press(selectHandler);
@@ -85,21 +73,21 @@ TEST_F(GameManagerFinale, RowsShowHideAndSoundInOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.handler);
-        prepare(c.events);
+        w.prepare(c.events);
         if (c.needs) {
-            EXPECT_TRUE(pressed(c.handler).empty());
+            EXPECT_TRUE(w.pressed(c.handler).empty());
             w.save().record(c.needs);
-            prepare(c.events);
+            w.prepare(c.events);
         }
-        EXPECT_EQ(pressed(c.handler), c.events);
+        EXPECT_EQ(w.pressed(c.handler), c.events);
     }
 }
 
 TEST_F(GameManagerFinale, TheCardReaderTakesOnlyTheSelectedTennisCard) {
     w.object("tenniscard_item").setActive(true);
-    EXPECT_TRUE(pressed("Pushsettencrd").empty());
+    EXPECT_TRUE(w.pressed("Pushsettencrd").empty());
     select("tenniscard_item", "Tenniscarditem");
-    EXPECT_EQ(pressed("Pushsettencrd"), (Events{"-tenniscard_item", "-settencard", "-cardreader", "+unlock14", "+tengrn1",
+    EXPECT_EQ(w.pressed("Pushsettencrd"), (Events{"-tenniscard_item", "-settencard", "-cardreader", "+unlock14", "+tengrn1",
                                                 "+tengrn2", "play:Unlock", "flag:Gottenlock"}));
 }
 
@@ -130,22 +118,22 @@ TEST_F(GameManagerFinale, TheOysterSauceComesFromEitherCloseUpTestingOnlyTheItem
 }
 
 TEST_F(GameManagerFinale, TheLastLockerDoorOpensWithTheKeyOnceAndThenAlone) {
-    EXPECT_TRUE(pressed("Pushm02door1").empty());
+    EXPECT_TRUE(w.pressed("Pushm02door1").empty());
     select("lockerkey_item", "Lockerkeyitem");
-    EXPECT_EQ(pressed("Pushm02door1"), (Events{"-lockerkey_item", "+m02door2", "-m02door1", "play:Soft", "flag:Gotm02"}));
+    EXPECT_EQ(w.pressed("Pushm02door1"), (Events{"-lockerkey_item", "+m02door2", "-m02door1", "play:Soft", "flag:Gotm02"}));
     w.restart();
     w.events().clear();
-    EXPECT_EQ(pressed("Pushm02door1"), (Events{"+m02door2", "-m02door1", "play:Soft"}));
+    EXPECT_EQ(w.pressed("Pushm02door1"), (Events{"+m02door2", "-m02door1", "play:Soft"}));
 }
 
 TEST_F(GameManagerFinale, TheDialTurnsThroughItsFourPicturesWithOneStateTrue) {
-    EXPECT_EQ(pressed("Pushpan1"), (Events{"-pan1", "+pan2", "play:Click"}));
+    EXPECT_EQ(w.pressed("Pushpan1"), (Events{"-pan1", "+pan2", "play:Click"}));
     EXPECT_TRUE(w.gm().pan2on);
     EXPECT_FALSE(w.gm().pan1on);
-    EXPECT_EQ(pressed("Pushpan2"), (Events{"-pan2", "+pan3", "play:Click"}));
-    EXPECT_EQ(pressed("Pushpan3"), (Events{"-pan3", "+pan4", "play:Click"}));
+    EXPECT_EQ(w.pressed("Pushpan2"), (Events{"-pan2", "+pan3", "play:Click"}));
+    EXPECT_EQ(w.pressed("Pushpan3"), (Events{"-pan3", "+pan4", "play:Click"}));
     EXPECT_TRUE(w.gm().pan4on);
-    EXPECT_EQ(pressed("Pushpan4"), (Events{"-pan4", "+pan1", "play:Click"}));
+    EXPECT_EQ(w.pressed("Pushpan4"), (Events{"-pan4", "+pan1", "play:Click"}));
     EXPECT_TRUE(w.gm().pan1on);
     EXPECT_FALSE(w.gm().pan4on);
 }
@@ -197,14 +185,14 @@ TEST_F(GameManagerFinale, TheFifthRightPressOpensThePanLockAndTakesTheMemo) {
         w.press("Pushpanbtn");
     }
     dialTo(w, 4);
-    EXPECT_EQ(pressed("Pushpanbtn"),
+    EXPECT_EQ(w.pressed("Pushpanbtn"),
               (Events{"play:Keyboard", "-panlock", "-panmemo_item", "+grnlight5", "+unlock13", "flag:Gotpanlock"}));
 }
 
 TEST_F(GameManagerFinale, TheLemonPartyExitShowsChapterTwoUnderTheFadeForOneSecond) {
     w.object("Roomstreet").setActive(true);
     w.events().clear();
-    EXPECT_EQ(pressed("Pushtolemonparty"), (Events{"+Roomsec1", "+yelfade", "-Roomstreet"}));
+    EXPECT_EQ(w.pressed("Pushtolemonparty"), (Events{"+Roomsec1", "+yelfade", "-Roomstreet"}));
     w.world().wait(0.95);
     EXPECT_TRUE(w.visible("yelfade"));
     w.world().wait(0.1);

@@ -33,30 +33,16 @@ protected:
                              [this, animation] { return w.object(animation).get<sv::ClipAnimation>()->isPlaying(); });
         w.events().clear();
     }
-    // Puts every object an expected event changes into the other state first, so that the
-    // change shows in the log.
-    void prepare(const Events& expected) {
-        for (const std::string& e : expected) {
-            if (e[0] == '+') w.object(e.substr(1)).setActive(false);
-            if (e[0] == '-') w.object(e.substr(1)).setActive(true);
-        }
-        w.events().clear();
-    }
-    Events pressed(const std::string& handler) {
-        w.events().clear();
-        w.press(handler);
-        return w.events().take();
-    }
     void runCases(const std::vector<RowCase>& cases) {
         for (const RowCase& c : cases) {
             SCOPED_TRACE(c.handler);
-            prepare(c.events);
+            w.prepare(c.events);
             if (c.needs) {
-                EXPECT_TRUE(pressed(c.handler).empty());  // no flag: nothing, not even a sound
+                EXPECT_TRUE(w.pressed(c.handler).empty());  // no flag: nothing, not even a sound
                 w.save().record(c.needs);
-                prepare(c.events);
+                w.prepare(c.events);
             }
-            EXPECT_EQ(pressed(c.handler), c.events);
+            EXPECT_EQ(w.pressed(c.handler), c.events);
         }
     }
     void select(const char* icon, const char* selectHandler) {
@@ -149,15 +135,15 @@ TEST_F(GameManagerNightTown, ItemUsesActOnlyWithTheirItemSelectedAndUseItUp) {
     };
     for (const UseCase& c : cases) {
         SCOPED_TRACE(c.handler);
-        prepare(c.events);
+        w.prepare(c.events);
         w.object(c.icon).setActive(true);
-        EXPECT_TRUE(pressed(c.handler).empty()) << "in the bar but not selected";
+        EXPECT_TRUE(w.pressed(c.handler).empty()) << "in the bar but not selected";
         select(c.icon, c.select);
-        prepare(c.events);
+        w.prepare(c.events);
         w.object(c.icon).setActive(true);
         w.events().clear();
-        EXPECT_EQ(pressed(c.handler), c.events);
-        EXPECT_TRUE(pressed(c.handler).empty()) << "used up";
+        EXPECT_EQ(w.pressed(c.handler), c.events);
+        EXPECT_TRUE(w.pressed(c.handler).empty()) << "used up";
     }
 }
 
@@ -165,16 +151,16 @@ TEST_F(GameManagerNightTown, TheCatTakesTheCoinsOnlyOnceAllThreeWereEverPickedUp
     const Events talks = {"+creamcom"};
     const Events takes = {"-talkice", "-creamcom", "-coin1_item", "-coin2_item", "-coin3_item", "play:Cutlery",
                           "clip:lemoncreamAnim"};
-    EXPECT_EQ(pressed("Pushcreamcat"), talks);
+    EXPECT_EQ(w.pressed("Pushcreamcat"), talks);
     w.press("Pushgetcoin1");
     w.press("Pushgetcoin2");
     w.press("Pushcreamcom");
-    EXPECT_EQ(pressed("Pushcreamcat"), talks) << "two coins";
+    EXPECT_EQ(w.pressed("Pushcreamcat"), talks) << "two coins";
     w.press("Pushgetcoin3");
     w.object("creamcom").setActive(true);
     w.object("talkice").setActive(true);
     w.events().clear();
-    EXPECT_EQ(pressed("Pushcreamcat"), takes) << "nothing selected: the flags count, not the bar";
+    EXPECT_EQ(w.pressed("Pushcreamcat"), takes) << "nothing selected: the flags count, not the bar";
 
     // After a reload the flags alone satisfy the cat, with no coin in the bar.
     w.restart();
@@ -184,27 +170,27 @@ TEST_F(GameManagerNightTown, TheCatTakesTheCoinsOnlyOnceAllThreeWereEverPickedUp
     w.events().unwatchAll();
     w.events().watch("clip:lemoncreamAnim", [this] { return w.object("lemoncreamAnim").get<sv::ClipAnimation>()->isPlaying(); });
     w.events().clear();
-    EXPECT_EQ(pressed("Pushcreamcat"), again);
+    EXPECT_EQ(w.pressed("Pushcreamcat"), again);
 }
 
 TEST_F(GameManagerNightTown, TheLeverSprinklesTheCreamOnceItIsInTheMachineAlsoAfterAReload) {
-    EXPECT_EQ(pressed("Pushlever"), (Events{"play:Lever", "clip:sprinkleAnim"}));
+    EXPECT_EQ(w.pressed("Pushlever"), (Events{"play:Lever", "clip:sprinkleAnim"}));
     EXPECT_FALSE(w.visible("levercover"));
     w.save().record("Gotsetlemoncream");
     w.restart();
     w.events().unwatchAll();
     w.events().clear();
-    EXPECT_EQ(pressed("Pushlever"), (Events{"play:Lever", "+levercover"}));
+    EXPECT_EQ(w.pressed("Pushlever"), (Events{"play:Lever", "+levercover"}));
 }
 
 TEST_F(GameManagerNightTown, YesTakesTheCountersButtonAwayNoOnlyClosesThePrompt) {
-    EXPECT_EQ(pressed("Pushcounter"), (Events{"+hapinessAnim", "clip:hapinessAnim"}));
-    EXPECT_EQ(pressed("Pushahno"), (Events{"-hapinessAnim"}));
+    EXPECT_EQ(w.pressed("Pushcounter"), (Events{"+hapinessAnim", "clip:hapinessAnim"}));
+    EXPECT_EQ(w.pressed("Pushahno"), (Events{"-hapinessAnim"}));
     EXPECT_TRUE(w.visible("counter"));
     w.press("Pushcounter");
     w.world().wait(1.0);
     w.events().clear();
-    EXPECT_EQ(pressed("Pushyes"), (Events{"clip:hapinessAnim", "-counter"}));
+    EXPECT_EQ(w.pressed("Pushyes"), (Events{"clip:hapinessAnim", "-counter"}));
     EXPECT_TRUE(w.visible("hapinessAnim"));
 }
 

@@ -165,6 +165,37 @@ TEST_F(SecManagerTest, TheHandleClacksOnEveryTapButDropsOnceWithinTheDropTime) {
     EXPECT_EQ(pressed("PushHandle"), (Events{"play:Gacha", "clip:dropAnimator"}));
 }
 
+// A dispenser drawn without an animator: the drop still holds the handle for its time, and
+// the candy is still eaten.
+TEST(SecManagerDrop, WithoutAnAnimatorTheDropStillTakesItsTimeAndTheCandyIsEaten) {
+    SecManagerWorld w([](sv::Scene& scene, sv::testing::SceneBinder&) {
+        scene.root().destroyChild(*scene.find("dropAnimator"));
+    });
+    w.start();
+    w.press("PushHandle");
+    EXPECT_TRUE(game::SecManagerInspector::dropRunning(w.sec()));
+    w.world().wait(1.1);
+    EXPECT_FALSE(game::SecManagerInspector::dropRunning(w.sec()));
+    w.object("candy").setActive(true);
+    w.press("Eatcandy");
+    EXPECT_FALSE(w.visible("candy"));
+}
+
+TEST(SecManagerDrop, TheSceneMayGiveTheDropAnotherLength) {
+    SecManagerWorld w([](sv::Scene& scene, sv::testing::SceneBinder& bind) {
+        sv::FieldValue seconds;
+        seconds.kind = sv::FieldValue::Kind::Number;
+        seconds.number = 2.5;
+        bind.set(*scene.find("SecManager")->get<game::SecManager>(), "animationDuration", seconds);
+    });
+    w.start();
+    w.press("PushHandle");
+    w.world().wait(2.4);
+    EXPECT_TRUE(game::SecManagerInspector::dropRunning(w.sec()));
+    w.world().wait(0.2);
+    EXPECT_FALSE(game::SecManagerInspector::dropRunning(w.sec()));
+}
+
 TEST_F(SecManagerTest, EatingTheCandyHidesItAndFiresTheSecondTrigger) {
     w.press("PushHandle");
     w.world().wait(1.5);

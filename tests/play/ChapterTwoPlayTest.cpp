@@ -164,6 +164,25 @@ TEST_F(ChapterTwo, EverySoundButTheMusicIsAnActiveEffectTheSwitchGoverns) {
     EXPECT_GE(collected.size(), 21u + 8u) << "at least the chapter-one controller's slots and chapter two's sounds";
 }
 
+// The street's lemon party exit, as the tape deck leaves it once that tape is in.
+using FromTheStreet = MainScenePlay;
+
+TEST_F(FromTheStreet, TheLemonPartyExitLeadsIntoTheSweetsAreaWhoseButtonsThenDriveThePlay) {
+    driver().object("Room1").setActive(false);
+    driver().object("Roomstreet").setActive(true);
+    driver().object("tolemonparty").setActive(true);
+    press("Pushtolemonparty");
+    EXPECT_EQ(views(), std::vector<std::string>{"Roomsec1"});
+    driver().wait(1.1);
+    EXPECT_FALSE(driver().visible("yelfade"));
+    const Handlers here = reachable();
+    for (const char* handler : {"Pushtoroomdrop", "Pushtoramenwall", "Pushtooyster", "Pushtopost", "Pushgivedonut",
+                                "Pushtosec2", "Pushtosec4"})
+        EXPECT_TRUE(here.count(handler)) << handler;
+    play({"Pushtosec2", "Pushtodonutstation", "Pushbananabtn"});
+    EXPECT_TRUE(driver().visible("banado"));
+}
+
 // --- The donut builder ---
 
 class Donut : public ChapterTwoPlay {

@@ -14,7 +14,10 @@ SANITIZER_OPTIONS = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_us
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run test screens bench compare clean sanitize fuzz
+# Where `make install` puts the game.
+PREFIX ?= /usr/local
+
+.PHONY: all deps configure build run test screens bench compare clean sanitize fuzz install package
 
 all: build
 
@@ -55,6 +58,13 @@ fuzz:
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja $(FUZZ_FLAGS)
 	$(SANITIZER_OPTIONS) cmake --build $(FUZZ_BUILD) --target content_fuzzer save-file_fuzzer driver_fuzzer
 	$(SANITIZER_OPTIONS) scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the installed game, in $(BUILD).
+package: build
+	cd $(BUILD) && cpack
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

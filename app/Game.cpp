@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <stdexcept>
+
 #include "Scripts/Registry.h"
 
 namespace sv {
@@ -13,7 +15,15 @@ std::string languageFor(const Options& options) {
 }
 
 std::filesystem::path contentDirectoryFor(const Options& options) {
-    return options.contentDir.empty() ? std::filesystem::path(SV_CONTENT_DIR) : options.contentDir;
+    if (!options.contentDir.empty()) return options.contentDir;
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    const std::filesystem::path installed = (program / SV_CONTENT_FROM_PROGRAM).lexically_normal();
+    const std::filesystem::path built = program / "share" / "sunnyvilla" / "content";
+    for (const auto& candidate : {installed, built})
+        if (std::filesystem::is_directory(candidate / "TitleScene", error)) return candidate;
+    throw std::runtime_error("no content beside the program (looked in " + installed.string() + " and " + built.string() +
+                             "); name the folder with --content DIR");
 }
 
 namespace {

@@ -54,7 +54,8 @@ inline constexpr const char* kDataFolderName = "sunnyvilla";
 std::filesystem::path saveDirectoryFor(const Options& options);
 // The language the options name, else the locale environment's.
 std::string languageFor(const Options& options);
-// The content folder the options name, else the one the game was built with.
+// The content folder the options name, else the one installed beside the program (or in its
+// build tree, through share/). Throws std::runtime_error when there is none.
 std::filesystem::path contentDirectoryFor(const Options& options);
 
 }  // namespace sv

@@ -78,6 +78,13 @@ TEST_F(Keyboard, TheNapkinTheHandbagLockAndTheLighterWithKeysOnly) {
     EXPECT_TRUE(driver().object("lightertoggle").get<Toggle>()->isOn());
     key(NavKey::ShiftEnter);
     EXPECT_TRUE(driver().visible("lighterBig"));
+    key(NavKey::Escape);
+    // A second Enter within the double-tap interval is a double tap too.
+    tabTo("lighter_item");
+    key(NavKey::Enter);
+    driver().wait(0.1);
+    key(NavKey::Enter);
+    EXPECT_TRUE(driver().visible("lighterBig"));
 }
 
 // Tab runs in reading order, the open close-up first, and comes round again.

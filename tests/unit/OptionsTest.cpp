@@ -18,7 +18,8 @@ std::string describe(const Options& o) {
         << " content=" << o.contentDir.string() << " ads=" << static_cast<int>(o.ads)
         << " region=" << static_cast<int>(o.consentRegion) << " consentFail=" << static_cast<int>(o.consentFailure)
         << " offline=" << o.offline << " exitAfter=" << (o.exitAfterFrames ? std::to_string(*o.exitAfterFrames) : "-")
-        << " logFile=" << (o.logFile ? o.logFile->string() : "-");
+        << " logFile=" << (o.logFile ? o.logFile->string() : "-") << " speak=" << o.speak
+        << " record=" << (o.record ? o.record->string() : "-");
     return out.str();
 }
 
@@ -59,6 +60,10 @@ TEST(Options, GoodCommandLines) {
              o.consentFailure = ConsentFailure::ShowForm;
          })},
         {{"--scene", "A", "--scene", "B"}, with([](Options& o) { o.scene = "B"; })},
+        {{"--speak", "--record", "session.txt"}, with([](Options& o) {
+             o.speak = true;
+             o.record = "session.txt";
+         })},
     };
     for (const auto& line : lines) {
         SCOPED_TRACE(::testing::PrintToString(line.args));
@@ -81,6 +86,7 @@ TEST(Options, BadCommandLinesAreRefusedWithTheReason) {
         {{"--exit-after-frames", "0"}, "a whole number above 0, not '0'"},
         {{"--exit-after-frames", "12x"}, "a whole number above 0, not '12x'"},
         {{"--script", "play.txt"}, "--script goes with --headless"},
+        {{"--headless", "--record", "session.txt"}, "--record is for the window"},
     };
     for (const auto& [args, reason] : lines) {
         SCOPED_TRACE(::testing::PrintToString(args));

@@ -3,10 +3,6 @@
 #include <SDL2/SDL.h>
 #include <espeak-ng/speak_lib.h>
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "platform/core/Log.h"
 
 namespace sv {
@@ -23,22 +19,16 @@ int collectSamples(short* samples, int count, espeak_EVENT* events) {
 
 class EspeakSpeech final : public SpeechBackend {
 public:
-    EspeakSpeech(SDL_AudioDeviceID device) : device_(device) {}
+    EspeakSpeech(std::unique_ptr<EspeakVoice> voice, SDL_AudioDeviceID device) : voice_(std::move(voice)), device_(device) {}
     ~EspeakSpeech() override {
         SDL_CloseAudioDevice(device_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        espeak_Terminate();
     }
     EspeakSpeech(const EspeakSpeech&) = delete;
     EspeakSpeech& operator=(const EspeakSpeech&) = delete;
 
     void say(const std::string& text, const std::string& language) override {
-        if (language != voice_) {
-            voice_ = language;
-            espeak_SetVoiceByName(language == "ja" ? "ja" : "en");
-        }
-        std::vector<std::int16_t> samples;
-        espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &samples);
+        const std::vector<std::int16_t> samples = voice_->synthesise(text, language);
         SDL_ClearQueuedAudio(device_);
         if (samples.empty()) return;
         SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
@@ -46,26 +36,41 @@ public:
     }
 
 private:
+    std::unique_ptr<EspeakVoice> voice_;
     SDL_AudioDeviceID device_;
-    std::string voice_;
 };
 
 }  // namespace
 
-std::unique_ptr<SpeechBackend> openEspeakSpeech(Log& log) {
+std::unique_ptr<EspeakVoice> EspeakVoice::open() {
     const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
-    if (rate <= 0) {
+    if (rate <= 0) return nullptr;
+    espeak_SetSynthCallback(collectSamples);
+    return std::unique_ptr<EspeakVoice>(new EspeakVoice(rate));
+}
+
+EspeakVoice::~EspeakVoice() { espeak_Terminate(); }
+
+std::vector<std::int16_t> EspeakVoice::synthesise(const std::string& text, const std::string& language) {
+    const std::string voice = language == "ja" ? "ja" : "en";
+    if (voice != language_ && espeak_SetVoiceByName(voice.c_str()) == EE_OK) language_ = voice;
+    std::vector<std::int16_t> samples;
+    espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &samples);
+    return samples;
+}
+
+std::unique_ptr<SpeechBackend> openEspeakSpeech(Log& log) {
+    std::unique_ptr<EspeakVoice> voice = EspeakVoice::open();
+    if (!voice) {
         log.info("Speech is off: espeak-ng found no voice data");
         return nullptr;
     }
-    espeak_SetSynthCallback(collectSamples);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log.info(std::string("Speech is off: no audio (") + SDL_GetError() + ")");
-        espeak_Terminate();
         return nullptr;
     }
     SDL_AudioSpec want{};
-    want.freq = rate;
+    want.freq = voice->sampleRate();
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 1024;
@@ -73,10 +78,9 @@ std::unique_ptr<SpeechBackend> openEspeakSpeech(Log& log) {
     if (device == 0) {
         log.info(std::string("Speech is off: no audio device (") + SDL_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        espeak_Terminate();
         return nullptr;
     }
-    return std::make_unique<EspeakSpeech>(device);
+    return std::make_unique<EspeakSpeech>(std::move(voice), device);
 }
 
 }  // namespace sv

@@ -3,13 +3,35 @@
 // synthesised when asked for (a short label takes a few milliseconds) and queued on the
 // device, which SDL plays on its own thread.
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/audio/SpeechBackend.h"
 
 namespace sv {
 
 class Log;
+
+// espeak-ng itself, once per process while it lives: text to 16-bit mono samples.
+class EspeakVoice {
+public:
+    // nullptr when espeak-ng finds no voice data.
+    static std::unique_ptr<EspeakVoice> open();
+    ~EspeakVoice();
+    EspeakVoice(const EspeakVoice&) = delete;
+    EspeakVoice& operator=(const EspeakVoice&) = delete;
+
+    int sampleRate() const { return rate_; }
+    // The Japanese voice for "ja", the English one otherwise.
+    std::vector<std::int16_t> synthesise(const std::string& text, const std::string& language);
+
+private:
+    explicit EspeakVoice(int rate) : rate_(rate) {}
+    int rate_;
+    std::string language_;
+};
 
 // nullptr, after one info line in the log, when espeak-ng has no voice data or there is no
 // audio device: nothing is said then, and nothing else changes.

@@ -130,11 +130,8 @@ void KeyboardNavigation::tappedAt(Vec2 point, const Runtime& runtime) {
 }
 
 std::optional<TappableControl> KeyboardNavigation::focused(const Runtime& runtime) const {
-    const Component* current = focus_.get();
-    if (!current) return std::nullopt;
-    for (TappableControl& t : tappableControls(runtime))
-        if (t.control == current) return std::move(t);
-    return std::nullopt;
+    Component* current = focus_.get();
+    return current ? tappableNow(*current, runtime) : std::nullopt;
 }
 
 }  // namespace sv

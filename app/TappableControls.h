@@ -3,6 +3,7 @@
 // centre. The scene's first, in tree order, then the service overlays' (ads, consent), so
 // the list runs in drawing order and the last one is the topmost.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,7 @@ struct TappableControl {
 };
 
 std::vector<TappableControl> tappableControls(const Runtime& runtime);
+// One control, where a tap can reach it now.
+std::optional<TappableControl> tappableNow(Component& control, const Runtime& runtime);
 
 }  // namespace sv

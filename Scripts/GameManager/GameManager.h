@@ -113,6 +113,29 @@ public:
     SV_FIELD(ObjectRef, potyellow1);  SV_FIELD(ObjectRef, potyellow2);
 
     // --- Bathroom and wax room ---
+    // The hole the pecker makes, the bath door (closed, open) and the bathroom's views.
+    SV_FIELD(ObjectRef, holemini);
+    SV_FIELD(ObjectRef, Roombath);
+    SV_FIELD(ObjectRef, Roomsink);
+    SV_FIELD(ObjectRef, Roomtile);
+    SV_FIELD(ObjectRef, Roomtub);
+    SV_FIELD(ObjectRef, Roombathwindow);
+    SV_FIELD(ObjectRef, Roomlemon1);  // the tub's lemon water, whose way back is the tub's
+    SV_FIELD(ObjectRef, Roomlemon2);
+    // The window: the curtain in its two pictures and the duck's place.
+    SV_FIELD(ObjectRef, curtain1);
+    SV_FIELD(ObjectRef, curtain2);
+    SV_FIELD(ObjectRef, setduck);
+    SV_FIELD(ComponentRef<ClipAnimation>, duckAnim);
+    // The sink: its duck lock (seen in the view, close, opened) and its sliding door.
+    SV_FIELD(ObjectRef, sinklock);
+    SV_FIELD(ObjectRef, sinklockBig);
+    SV_FIELD(ObjectRef, unlock4);
+    SV_FIELD(ObjectRef, sinkdoor);
+    SV_FIELD(ObjectRef, getbook);
+    // The tub's tap and its water.
+    SV_FIELD(ObjectRef, runwater);
+    SV_FIELD(ComponentRef<ClipAnimation>, bathAnim);
     // The girl at the pool: the book for her, her reading and asleep, her arm and its hair.
     SV_FIELD(ObjectRef, givebook);
     SV_FIELD(ComponentRef<ClipAnimation>, poolgirlAnim);
@@ -123,6 +146,29 @@ public:
     SV_FIELD(ObjectRef, setwax);
     SV_FIELD(ObjectRef, Roomarm);
     SV_FIELD(ObjectRef, Roomarmpit);
+    // The two yellow candles: the second one's pick-up, their places, the candles standing
+    // there (buttons), their flames and their pictures unlit (1, 2) and lit (3, 4).
+    SV_FIELD(ObjectRef, getyellowcan2);
+    SV_FIELD(ObjectRef, setcan1);
+    SV_FIELD(ObjectRef, setcan2);
+    SV_FIELD(ComponentRef<ClipAnimation>, yeAnim1);
+    SV_FIELD(ComponentRef<ClipAnimation>, yeAnim2);
+    SV_FIELD(ObjectRef, ye1);
+    SV_FIELD(ObjectRef, ye1b);
+    SV_FIELD(ObjectRef, yec1);
+    SV_FIELD(ObjectRef, yec2);
+    SV_FIELD(ObjectRef, waxkeyhole);
+    SV_FIELD(ObjectRef, yemini1);  SV_FIELD(ObjectRef, yemini2);  SV_FIELD(ObjectRef, yemic1);  SV_FIELD(ObjectRef, yemic2);
+    SV_FIELD(ObjectRef, yemini3);  SV_FIELD(ObjectRef, yemini4);  SV_FIELD(ObjectRef, yemic3);  SV_FIELD(ObjectRef, yemic4);
+    SV_FIELD(ComponentRef<ClipAnimation>, waxkeyAnim);
+    // The wax room and its table, the wax, the wax key and the pecker's place.
+    SV_FIELD(ObjectRef, Roomwax);
+    SV_FIELD(ObjectRef, Roomwaxtable);
+    SV_FIELD(ObjectRef, getwax);
+    SV_FIELD(ObjectRef, waxmini);
+    SV_FIELD(ObjectRef, getwaxkey);
+    SV_FIELD(ComponentRef<ClipAnimation>, peckerAnim);
+    SV_FIELD(ObjectRef, setpecker);
 
     // --- Street and rain ---
 

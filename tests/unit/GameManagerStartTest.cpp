@@ -163,6 +163,14 @@ TEST(GameManagerStart, EveryHandlerIsRegisteredOnce) {
                      "Pushpanlockclose", "Pushpandoor1", "Pushcardreader", "Pushcardreaderclose", "Pushtennisdoor1",
                      "Pushtennisdoor2", "Pushball1", "Pushball2", "Pushm02door1", "Pushpan1", "Pushpan2", "Pushpan3",
                      "Pushpan4", "Pushpanbtn"});
+    // The bathroom and the wax room.
+    expected.insert(expected.end(),
+                    {"Pushtosink", "Pushtotile", "Pushtotub", "Pushtobathwindow", "PushBacktobath",
+                     "Pushtoroomwaxtable", "Pushcurtain1", "Pushcurtain2",
+                     "Pushsetduck", "Pushsinklock", "Pushsinklockclose", "Pushsinkdoor", "Pushgetbook",
+                     "Pushgetyellowcan2", "Pushrunwater", "Pushsetcan1", "Pushsetcan2", "Pushye1", "Pushye1b",
+                     "Pushgetwaxkey", "Pushwaxkeyhole", "Pushgetwax", "Pushsetpecker", "Pushyelsm", "Pushblkbig",
+                     "Pushyelbig", "Pushblksm", "Pushduckreset"});
     for (int n = 1; n <= 9; ++n) expected.push_back("Pushst" + std::to_string(n));
     for (int n = 1; n <= 16; ++n) {
         expected.push_back("Pushon" + std::to_string(n));

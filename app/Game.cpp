@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <future>
 #include <stdexcept>
 
 #include "Scripts/Registry.h"
@@ -52,12 +53,21 @@ ServiceSettings settingsFor(const Options& options, FrontEnd frontEnd, const Aud
 
 }  // namespace
 
-Game::Game(const Options& options, FrontEnd frontEnd, const AudioBackendFactory& audioBackend)
+Game::Game(const Options& options, FrontEnd frontEnd, const AudioBackendFactory& audioBackend,
+           const std::function<void()>& meanwhile)
     : options_(options), services_(settingsFor(options, frontEnd, audioBackend)) {
 
     registerEngineComponents(registry_);
     game::registerGameClasses(registry_);
-    content_ = std::make_unique<ContentLibrary>(contentDirectoryFor(options), registry_);
+    const std::filesystem::path contentDir = contentDirectoryFor(options);
+    if (meanwhile) {
+        // Leaving early, the future waits for the reading to end; what it threw is dropped.
+        auto reading = std::async(std::launch::async, [&] { return std::make_unique<ContentLibrary>(contentDir, registry_); });
+        meanwhile();
+        content_ = reading.get();
+    } else {
+        content_ = std::make_unique<ContentLibrary>(contentDir, registry_);
+    }
     services_.audio.prepare(content_->sounds());
     runtime_ = std::make_unique<Runtime>(services_.services, *content_);
     // The consent form goes above the ads.

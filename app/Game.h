@@ -3,6 +3,7 @@
 // options. The window and the headless driver each own one; the driver's `restart` makes
 // a new one on the same save directory.
 
+#include <functional>
 #include <memory>
 
 #include "app/GameServices.h"
@@ -19,8 +20,11 @@ enum class FrontEnd { Window, Headless };
 class Game {
 public:
     // Throws ContentError when the content is malformed and std::runtime_error when the
-    // start scene cannot be built; nothing is left running then.
-    Game(const Options& options, FrontEnd frontEnd, const AudioBackendFactory& audioBackend = {});
+    // start scene cannot be built; nothing is left running then. The content is read on a
+    // thread of its own while `meanwhile` runs on this one (what the window sets up for
+    // itself); what `meanwhile` throws comes first.
+    Game(const Options& options, FrontEnd frontEnd, const AudioBackendFactory& audioBackend = {},
+         const std::function<void()>& meanwhile = {});
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     ~Game();

@@ -20,6 +20,16 @@ bool hasEnvironment(const char* name) {
 
 std::string sdlFailure(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
+// Throws NoDisplayError at once where no display is named, before anything else starts.
+void lookForDisplay() {
+    // Only drivers that show a window, unless SDL_VIDEODRIVER asks for another: SDL would
+    // otherwise fall back to an invisible one, or print complaints of its own while probing.
+    if (hasEnvironment("SDL_VIDEODRIVER")) return;
+    if (!hasEnvironment("DISPLAY") && !hasEnvironment("WAYLAND_DISPLAY"))
+        throw NoDisplayError("no display (DISPLAY and WAYLAND_DISPLAY are not set)");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, hasEnvironment("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+}
+
 }  // namespace
 
 // What draws into the output: rebuilt whenever the output's size changes, since every cached
@@ -37,20 +47,18 @@ WindowSession::SdlVideo::SdlVideo() {
     // pixels with a GL texture all the same.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
-    // Only drivers that show a window, unless SDL_VIDEODRIVER asks for another: SDL would
-    // otherwise fall back to an invisible one, or print complaints of its own while probing.
-    if (!hasEnvironment("SDL_VIDEODRIVER")) {
-        if (!hasEnvironment("DISPLAY") && !hasEnvironment("WAYLAND_DISPLAY"))
-            throw NoDisplayError("no display (DISPLAY and WAYLAND_DISPLAY are not set)");
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, hasEnvironment("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
-    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplayError(std::string("no display (") + SDL_GetError() + ")");
 }
 
 WindowSession::SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-WindowSession::WindowSession(const Options& options, const WindowConfig& config)
-    : game_(std::make_unique<Game>(options, FrontEnd::Window, config.audio)) {
+WindowSession::WindowSession(const Options& options, const WindowConfig& config) {
+    lookForDisplay();
+    // SDL's video and the fonts start while the content is read: neither needs the other.
+    game_ = std::make_unique<Game>(options, FrontEnd::Window, config.audio, [this] {
+        video_.emplace();
+        fonts_ = std::make_unique<Fonts>();
+    });
     window_.reset(SDL_CreateWindow("Sunnyvilla", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, config.width, config.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw std::runtime_error(sdlFailure("cannot open a window"));
@@ -60,7 +68,6 @@ WindowSession::WindowSession(const Options& options, const WindowConfig& config)
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
     drawsIntoWindowSurface_ = std::string_view(info.name) == "software";
-    fonts_ = std::make_unique<Fonts>();
     desktop_ = std::make_unique<DesktopControls>(*game_, window_.get(), options, config.desktop);
     fitOutput();
     game_->runtime().setDrawHook([this] { drawIfChanged(); });

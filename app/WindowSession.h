@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "app/DesktopControls.h"
@@ -48,8 +49,8 @@ struct WindowConfig {
 
 class WindowSession {
 public:
-    // Looks for a display, starts the game, then opens the window (so bad content shows no
-    // window). Throws NoDisplayError without a display, std::runtime_error when SDL fails,
+    // Looks for a display, starts the game (SDL's video and the fonts start while its content
+    // is read), then opens the window (so bad content shows no window). Throws NoDisplayError without a display, std::runtime_error when SDL fails,
     // and whatever Game throws for bad content.
     WindowSession(const Options& options, const WindowConfig& config);
     ~WindowSession();
@@ -91,7 +92,7 @@ private:
 
     // Declared in the order of making and destroyed the other way round: SDL's video goes
     // last, after the game has closed the sound device.
-    SdlVideo video_;
+    std::optional<SdlVideo> video_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     RendererPtr renderer_;

@@ -259,14 +259,14 @@ const Painter::Glyphs* Painter::textLine(const std::string& line, bool bold, int
         ++stats_.glyphCacheHits;
         return found;
     }
-    // Rasterised white; the colour comes from the texture's colour modulation when blitting.
-    const SurfacePtr surface(TTF_RenderUTF8_Blended(fonts_.text(bold, pixelSize), line.c_str(), {255, 255, 255, 255}));
+    // Rasterised white; the colour comes from colour modulation when blending.
+    SurfacePtr surface(TTF_RenderUTF8_Blended(fonts_.text(bold, pixelSize), line.c_str(), {255, 255, 255, 255}));
     if (!surface) return nullptr;
     ++stats_.textLinesRasterised;
-    Glyphs g{TexturePtr(SDL_CreateTextureFromSurface(renderer_, surface.get())), surface->w, surface->h};
-    if (!g.texture) return nullptr;
-    const auto bytes = static_cast<std::size_t>(g.w) * static_cast<std::size_t>(g.h) * 4;
-    return &glyphs_.insert(key, std::move(g), bytes);
+    std::optional<Glyphs> g = glyphsOf(std::move(surface));
+    if (!g) return nullptr;
+    const auto bytes = static_cast<std::size_t>(g->w) * static_cast<std::size_t>(g->h) * 4;
+    return &glyphs_.insert(key, std::move(*g), bytes);
 }
 
 const Painter::Glyphs* Painter::emoji(const std::string& glyph, int side) {
@@ -284,18 +284,38 @@ const Painter::Glyphs* Painter::emoji(const std::string& glyph, int side) {
     const float k = static_cast<float>(side) / static_cast<float>(std::max(crop.w, crop.h));
     const int w = std::max(1, pixel(static_cast<float>(crop.w) * k));
     const int h = std::max(1, pixel(static_cast<float>(crop.h) * k));
-    const SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, full->format->format));
+    SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, full->format->format));
     if (!scaled || SDL_SoftStretchLinear(full.get(), &crop, scaled.get(), nullptr) != 0) return nullptr;
-    Glyphs g{TexturePtr(SDL_CreateTextureFromSurface(renderer_, scaled.get())), w, h};
-    if (!g.texture) return nullptr;
-    SDL_SetTextureBlendMode(g.texture.get(), SDL_BLENDMODE_BLEND);
+    std::optional<Glyphs> g = glyphsOf(std::move(scaled));
+    if (!g) return nullptr;
     const auto bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    return &glyphs_.insert(key, std::move(g), bytes);
+    return &glyphs_.insert(key, std::move(*g), bytes);
+}
+
+// Kept as ARGB pixels where the painter blends into its own surface, else as a texture that
+// blends (the surface is white where the colour comes from modulation).
+std::optional<Painter::Glyphs> Painter::glyphsOf(SurfacePtr rasterised) {
+    const int w = rasterised->w, h = rasterised->h;
+    if (surface_) {
+        if (rasterised->format->format != SDL_PIXELFORMAT_ARGB8888)
+            rasterised.reset(SDL_ConvertSurfaceFormat(rasterised.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!rasterised || SDL_MUSTLOCK(rasterised.get())) return std::nullopt;
+        return Glyphs{std::move(rasterised), nullptr, w, h};
+    }
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, rasterised.get()));
+    if (!texture) return std::nullopt;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return Glyphs{nullptr, std::move(texture), w, h};
 }
 
 void Painter::blit(const Glyphs& g, int x, int y, Color color) {
     const SDL_Color c = toBytes(color);
     if (c.a == 0) return;
+    if (g.pixels) {
+        SDL_RenderFlush(renderer_);
+        blendImage(*surface_, *g.pixels, x, y, c);
+        return;
+    }
     SDL_SetTextureColorMod(g.texture.get(), c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(g.texture.get(), c.a);
     const SDL_Rect dst{x, y, g.w, g.h};

@@ -13,6 +13,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -92,8 +93,10 @@ private:
         ScreenRect apply(const ScreenRect& r) const { return {r.x * sx + tx, r.y * sy + ty, r.w * sx, r.h * sy}; }
         float uniform() const;  // the scale for things that keep their aspect
     };
+    // Drawn with our own blending where the painter owns its surface, else by SDL.
     struct Glyphs {
-        TexturePtr texture;
+        SurfacePtr pixels;  // ARGB, with a surface of our own
+        TexturePtr texture; // otherwise
         int w = 0;
         int h = 0;
     };
@@ -128,6 +131,7 @@ private:
     const Layout& layout(std::string_view text, bool bold, float canvasSize, float canvasWidth);
     const Glyphs* textLine(const std::string& line, bool bold, int pixelSize);
     const Glyphs* emoji(const std::string& glyph, int side);
+    std::optional<Glyphs> glyphsOf(SurfacePtr rasterised);
     void blit(const Glyphs& glyphs, int x, int y, Color color);
 
     SDL_Renderer* renderer_;

@@ -20,4 +20,10 @@ void fillRects(SDL_Surface& surface, std::span<const SDL_Rect> rects, SDL_Color 
 // SDL_BLENDMODE_BLEND does.
 void blendRects(SDL_Surface& surface, std::span<const SDL_Rect> rects, SDL_Color color);
 
+// Blends an ARGB image (straight alpha) into the surface with its top-left corner at (x, y),
+// clipped to the surface's clip rectangle, every channel first scaled by `mod` (opaque white
+// leaves it): exactly the pixels SDL's software renderer gives for the same texture blended
+// with that colour and alpha modulation, several times faster.
+void blendImage(SDL_Surface& surface, const SDL_Surface& image, int x, int y, SDL_Color mod);
+
 }  // namespace sv

@@ -84,6 +84,65 @@ public:
     SV_FIELD(ObjectRef, getlighter);
 
     // --- Hall, dining room and kitchen ---
+    // The hall's side views: bathroom corridor, bedroom corridor, hall art, candle wall.
+    SV_FIELD(ObjectRef, Roombathhall);
+    SV_FIELD(ObjectRef, Roombedhall);
+    SV_FIELD(ObjectRef, Roomhallart);
+    SV_FIELD(ObjectRef, Roomcandlewall);
+    // The dining room's side views.
+    SV_FIELD(ObjectRef, Roomdiningup);
+    SV_FIELD(ObjectRef, Roomwindow1);
+    SV_FIELD(ObjectRef, Roomwindow2);
+    SV_FIELD(ObjectRef, Roomwindow3);
+    // The table chain's first two links: marks when done, the places' pictures, the tulip and
+    // the ice tea with their clips, the ice tea's place, the blue marking passed to the drops.
+    SV_FIELD(ObjectRef, tulipmic);
+    SV_FIELD(ObjectRef, iceteamic);
+    SV_FIELD(ObjectRef, bluetulipmini);
+    SV_FIELD(ObjectRef, tulipmini);
+    SV_FIELD(ObjectRef, blueiceteamini);
+    SV_FIELD(ObjectRef, tulipset);
+    SV_FIELD(ComponentRef<ClipAnimation>, tulipblue);
+    SV_FIELD(ObjectRef, tulipbluemini);
+    SV_FIELD(ComponentRef<ClipAnimation>, iceteablue);
+    SV_FIELD(ObjectRef, seticetea);
+    // The bath key where it lies.
+    SV_FIELD(ObjectRef, getbathkey);
+    SV_FIELD(ObjectRef, bathkey);
+    SV_FIELD(ComponentRef<ClipAnimation>, dropsAnim);
+    SV_FIELD(ObjectRef, bluedropsmini);
+    SV_FIELD(ObjectRef, lemonteamini);
+    // The kitchen and its views.
+    SV_FIELD(ObjectRef, Roomkitchen);
+    SV_FIELD(ObjectRef, Roomslicer);
+    SV_FIELD(ObjectRef, Roomfridge);
+    SV_FIELD(ObjectRef, Roompantry);
+    SV_FIELD(ObjectRef, Roompantryin);
+    SV_FIELD(ObjectRef, Roomdish);
+    // The freezer and fridge doors, closed and open; the ice, the lemon and the fire places.
+    SV_FIELD(ObjectRef, freezerdoor1);
+    SV_FIELD(ObjectRef, freezerdoor2);
+    SV_FIELD(ObjectRef, fridgedoor1);
+    SV_FIELD(ObjectRef, fridgedoor2);
+    SV_FIELD(ObjectRef, getice);
+    SV_FIELD(ObjectRef, setice);
+    SV_FIELD(ObjectRef, getlemon);
+    SV_FIELD(ObjectRef, lemon);
+    SV_FIELD(ObjectRef, setfire);
+    SV_FIELD(ObjectRef, fire);
+    SV_FIELD(ComponentRef<ClipAnimation>, iceAnim);
+    SV_FIELD(ObjectRef, ice1);
+    SV_FIELD(ObjectRef, Roomfridgebox);
+    SV_FIELD(ObjectRef, Roomart);
+    // The red candle: lit it melts, in two pictures each unlit (1) and melted (2).
+    SV_FIELD(ComponentRef<ClipAnimation>, candleAnim);
+    SV_FIELD(ObjectRef, redcanmini1);
+    SV_FIELD(ObjectRef, redcanmini2);
+    SV_FIELD(ObjectRef, redcanmic1);
+    SV_FIELD(ObjectRef, redcanmic2);
+    SV_FIELD(ObjectRef, redmelt);
+    // The bedroom, which the bedroom corridor leads into and back from.
+    SV_FIELD(ObjectRef, Roombed);
 
     // --- Pool wing ---
     // The purple cabinet (closed, open) with the sticker inside, and the sticker's place on the

@@ -30,8 +30,8 @@ protected:
         w.events().unwatchAll();
         for (const char* flag : {"Gotsetduck", "Gotducklove", "Gotducklock", "Gotye1", "Gotye2"})
             w.events().watch(std::string("flag:") + flag, [this, flag] { return w.save().has(flag); });
-        for (const auto& [animation, clip] : sv::testing::kAnimationClips)
-            w.events().watch("clip:" + clip, [this, animation] { return w.object(animation).get<sv::ClipAnimation>()->isPlaying(); });
+        for (const auto& [animation, clips] : sv::testing::kAnimationClips)
+            w.events().watch("clip:" + clips.front(), [this, animation] { return w.object(animation).get<sv::ClipAnimation>()->isPlaying(); });
         w.events().clear();
     }
     void prepare(const Events& expected) {

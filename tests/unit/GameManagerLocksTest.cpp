@@ -105,7 +105,7 @@ TEST(GameManagerLocks, EveryLockTurnsWrapsWaitsForItsFlagAndOpensOnEveryMatch) {
         GameManagerWorld w;
         w.start();
         if (lock.animation)
-            w.events().watch(std::string("clip:") + sv::testing::kAnimationClips.at(lock.animation),
+            w.events().watch(std::string("clip:") + sv::testing::kAnimationClips.at(lock.animation).front(),
                              [&w, &lock] { return w.object(lock.animation).get<sv::ClipAnimation>()->isPlaying(); });
         if (lock.flag) w.events().watch(std::string("flag:") + lock.flag, [&w, &lock] { return w.save().has(lock.flag); });
         undoSuccess(w, lock);

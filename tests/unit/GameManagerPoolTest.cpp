@@ -19,8 +19,8 @@ protected:
         w.start();
         for (const char* flag : {"Gotseepot", "Gotseearmpit"})
             w.events().watch(std::string("flag:") + flag, [this, flag] { return w.save().has(flag); });
-        for (const auto& [animation, clip] : sv::testing::kAnimationClips)
-            w.events().watch("clip:" + clip, [this, animation] { return w.object(animation).get<sv::ClipAnimation>()->isPlaying(); });
+        for (const auto& [animation, clips] : sv::testing::kAnimationClips)
+            w.events().watch("clip:" + clips.front(), [this, animation] { return w.object(animation).get<sv::ClipAnimation>()->isPlaying(); });
         w.events().clear();
     }
     // Puts every object an expected event changes into the other state first, so that the

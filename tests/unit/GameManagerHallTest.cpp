@@ -177,6 +177,7 @@ TEST_F(GameManagerHall, ItemUsesNeedTheirOwnItemSelected) {
 
 TEST_F(GameManagerHall, TheLighterMeltsTheRedCandleAndStaysInTheBar) {
     select("lighter", "Lighteritem");
+    prepare({"-redcanmic1", "+redcanmic2", "-redcanmini1", "+redcanmini2", "+redmelt"});
     const Events melt = {"clip:candleAnim", "play:Soft", "-redcanmic1", "+redcanmic2", "-redcanmini1",
                          "+redcanmini2",    "+redmelt",  "flag:Gotmelt"};
     EXPECT_EQ(pressed("Pushsetred"), melt);

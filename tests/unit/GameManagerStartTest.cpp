@@ -171,6 +171,14 @@ TEST(GameManagerStart, EveryHandlerIsRegisteredOnce) {
                      "Pushgetyellowcan2", "Pushrunwater", "Pushsetcan1", "Pushsetcan2", "Pushye1", "Pushye1b",
                      "Pushgetwaxkey", "Pushwaxkeyhole", "Pushgetwax", "Pushsetpecker", "Pushyelsm", "Pushblkbig",
                      "Pushyelbig", "Pushblksm", "Pushduckreset"});
+    // The hall, the dining room and the kitchen.
+    expected.insert(expected.end(),
+                    {"Pushtohall", "Pushtobedhall", "Pushtobathhall", "Pushtocandlewall", "Pushtohallart", "Pushtoart",
+                     "Pushtowindow1", "Pushtowindow2", "Pushtowindow3", "Pushtodiningup", "PushBacktodining",
+                     "PushBacktokitchen", "Pushtoslicer", "Pushtofridge", "Pushtodish", "Pushtopantry", "Pushtofridgebox",
+                     "Pushtopantryin", "Pushgetbathkey", "Pushfreezerdoor1", "Pushfreezerdoor2", "Pushfridgedoor1",
+                     "Pushfridgedoor2", "Pushgetice", "Pushgetlemon", "Pushsetred", "Pushtulipblue", "Pushsettea",
+                     "Pushsetice", "Pushsetfire"});
     for (int n = 1; n <= 9; ++n) expected.push_back("Pushst" + std::to_string(n));
     for (int n = 1; n <= 16; ++n) {
         expected.push_back("Pushon" + std::to_string(n));

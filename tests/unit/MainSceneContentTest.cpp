@@ -193,6 +193,21 @@ TEST_F(MainSceneContent, ObjectsStartInTheStateTheHandlersAssume) {
     for (const std::string& name : off) EXPECT_FALSE(object(name).activeSelf()) << name;
 }
 
+TEST_F(MainSceneContent, TheHallDiningRoomAndKitchenStartAsTheirHandlersAssume) {
+    const char* const on[] = {"fridgedoor1", "freezerdoor1", "getice", "getbathkey", "bathkey", "getlemon", "lemon",
+                              "setice", "setfire", "seticetea", "tulipbluemini", "redcanmini1", "redcanmic1"};
+    const char* const off[] = {"fridgedoor2",   "freezerdoor2",  "ice1",          "fire",           "redmelt",
+                               "redcanmini2",   "redcanmic2",    "tulipset",      "tulipmini",      "bluetulipmini",
+                               "blueiceteamini", "lemonteamini", "bluedropsmini", "tulipmic",       "iceteamic",
+                               "dropstablemini", "creambluemini", "dropsmic",     "spcreammini",    "blueoysermini",
+                               "creammic",      "oystersaucemini", "oystermic"};
+    for (const char* name : on) EXPECT_TRUE(object(name).activeSelf()) << name;
+    for (const char* name : off) EXPECT_FALSE(object(name).activeSelf()) << name;
+    for (const char* place : {"setdrops", "setspcream", "setoyster"}) EXPECT_TRUE(object(place).activeSelf()) << place;
+    // What the freezer and the melt guard lies under them until they open.
+    EXPECT_FALSE(object("lemonspot").activeSelf());
+}
+
 // The opening shows its first picture and button; the ending and the notice start hidden.
 // The classes that hide a panel sit outside it, so that hiding it never stops them.
 TEST_F(MainSceneContent, TheOpeningEndingAndNoticeStartAsTheirCodeExpects) {

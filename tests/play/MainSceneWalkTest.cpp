@@ -31,6 +31,13 @@ TEST_F(MainSceneWalk, EachPlaceOffersExactlyItsWaysAndThings) {
         Handlers offers;
     };
     const std::vector<std::string> switches = numbered("Pushon", 16);
+    const auto then = [](std::vector<std::string> way, const std::vector<std::string>& more) {
+        append(way, more);
+        return way;
+    };
+    const std::vector<std::string> hall = {"Pushtoroom4", "Pushtohall"};
+    const std::vector<std::string> dining = {"Pushtoroom4", "Pushtoroom3", "Pushtodining"};
+    const std::vector<std::string> kitchen = then(dining, {"PushBacktokitchen"});
     const Place places[] = {
         // The views.
         {{}, with(kHeader, {"Pushtotulip", "Pushtocabinet", "Pushlock", "Pushletter", "Pushtoroom4", "Pushtoroom2"})},
@@ -42,8 +49,26 @@ TEST_F(MainSceneWalk, EachPlaceOffersExactlyItsWaysAndThings) {
         {{"Pushtoroom2", "Pushtofan3"}, with(kHeader, {"PushBackto2"})},
         {{"Pushtoroom4", "Pushtoroom3"}, with(kHeader, {"Pushtohandbag", "Pushtodining", "Pushtoroom2", "Pushtoroom4"})},
         {{"Pushtoroom4", "Pushtoroom3", "Pushtohandbag"}, with(kHeader, {"Pushbaglid1", "Pushbaglock", "PushBackto3"})},
-        {{"Pushtoroom4", "Pushtoroom3", "Pushtodining"}, with(kHeader, {"PushBackto3"})},
-        {{"Pushtoroom4"}, with(kHeader, {"Pushtoroom3", "Pushtoroom1"})},
+        {{"Pushtoroom4"}, with(kHeader, {"Pushtoroom3", "Pushtoroom1", "Pushtohall"})},
+        // The hall, the dining room and the kitchen.
+        {hall, with(kHeader, {"PushBackto4", "Pushtobathhall", "Pushtobedhall", "Pushtohallart", "Pushtocandlewall"})},
+        {then(hall, {"Pushtobathhall"}), with(kHeader, {"Pushtohall"})},
+        {then(hall, {"Pushtobedhall"}), with(kHeader, {"Pushtohall"})},
+        {then(hall, {"Pushtohallart"}), with(kHeader, {"Pushtoart", "Pushtohall"})},
+        {then(hall, {"Pushtohallart", "Pushtoart"}), with(kHeader, {"Pushtohallart"})},
+        {then(hall, {"Pushtocandlewall"}), with(kHeader, {"Pushsetred", "Pushtohall"})},
+        {dining, with(kHeader, {"PushBackto3", "PushBacktokitchen", "Pushtodiningup", "Pushtowindow1", "Pushtowindow2",
+                                "Pushtowindow3"})},
+        {then(dining, {"Pushtodiningup"}), with(kHeader, {"Pushtulipblue", "Pushsettea", "PushBacktodining"})},
+        {then(dining, {"Pushtowindow1"}), with(kHeader, {"PushBacktodining"})},
+        {then(dining, {"Pushtowindow2"}), with(kHeader, {"Pushgetbathkey", "PushBacktodining"})},
+        {then(dining, {"Pushtowindow3"}), with(kHeader, {"PushBacktodining"})},
+        {kitchen, with(kHeader, {"Pushtofridge", "Pushtodish", "Pushtopantry", "Pushtoslicer", "PushBacktodining"})},
+        {then(kitchen, {"Pushtofridge"}),
+         with(kHeader, {"Pushfreezerdoor1", "Pushfridgelock", "Pushfridgedoor1", "PushBacktokitchen"})},
+        {then(kitchen, {"Pushtodish"}), with(kHeader, {"Pushsetfire", "Pushsetice", "PushBacktokitchen"})},
+        {then(kitchen, {"Pushtopantry"}), with(kHeader, {"Pushtopantryin", "PushBacktokitchen"})},
+        {then(kitchen, {"Pushtopantry", "Pushtopantryin"}), with(kHeader, {"Pushtopantry"})},
         // Close-ups: only their own buttons, the bar and the header.
         {{"Pushletter"}, with(kHeader, {"Pushitemclose"})},
         {{"Pushtotulip", "Pushvase1"}, with(kHeader, {"Pushitemclose", "Tulipitem", "TulipitemD"})},
@@ -51,6 +76,7 @@ TEST_F(MainSceneWalk, EachPlaceOffersExactlyItsWaysAndThings) {
         {{"Pushtoroom2", "Pushtofan1", "Pushnapkin"}, with(kHeader, {"Pushnapkinclose"})},
         {{"Pushtoroom4", "Pushtoroom3", "Pushtohandbag", "Pushbaglock"},
          with(kHeader, {"Pushhb1", "Pushhb2", "Pushhb3", "Pushbaglockclose"})},
+        {then(kitchen, {"Pushtofridge", "Pushfridgelock"}), with(kHeader, {"Pushf1", "Pushf2", "Pushf3", "Pushfridgelockclose"})},
         // Panels cover the header too. The privacy button takes taps only where consent
         // is asked for.
         {{"PushhintBtn"}, {"Pushhintclose", "Pushh1", "Pushtohint2", "ShowAdMobReward"}},

@@ -6,54 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "tests/fixtures/GameManagerScene.h"
+#include "tests/fixtures/GameManagerRowTest.h"
 
 namespace {
 
 using sv::testing::GameManagerWorld;
 using Events = std::vector<std::string>;
+using sv::testing::RowCase;
 
-class GameManagerEntrance : public ::testing::Test {
+class GameManagerEntrance : public sv::testing::GameManagerRowTest {
 protected:
-    void SetUp() override {
-        w.start();
-        watchFlags();
-    }
-    void watchFlags() {
-        w.events().unwatchAll();
-        for (const char* flag : {"Gotnapkin", "Gotcabilock", "Gotmaindoor"})
-            w.events().watch(std::string("flag:") + flag, [this, flag] { return w.save().has(flag); });
-        w.events().clear();
-    }
-    void restart() {
-        w.restart();
-        watchFlags();
-    }
-    // Puts every object an expected event changes into the other state first, so that the
-    // change shows in the log.
-    void prepare(const Events& expected) {
-        for (const std::string& e : expected) {
-            if (e[0] == '+') w.object(e.substr(1)).setActive(false);
-            if (e[0] == '-') w.object(e.substr(1)).setActive(true);
-        }
-        w.events().clear();
-    }
-    Events pressed(const std::string& handler) {
-        w.events().clear();
-        w.press(handler);
-        return w.events().take();
-    }
+    GameManagerEntrance() : GameManagerRowTest({"Gotnapkin", "Gotcabilock", "Gotmaindoor"}) {}
     void setSwitches(const std::vector<int>& on) {
         for (int n : on) w.press("Pushon" + std::to_string(n));
     }
-
-    GameManagerWorld w;
-};
-
-struct RowCase {
-    const char* handler;
-    Events events;
-    const char* needs = nullptr;  // without this flag the handler does nothing
 };
 
 TEST_F(GameManagerEntrance, NavigationShowsItsViewAndHidesItsNeighboursSilently) {
@@ -74,11 +40,7 @@ TEST_F(GameManagerEntrance, NavigationShowsItsViewAndHidesItsNeighboursSilently)
         {"PushBackto3", {"+Room3", "-Roomhandbag", "-Roomdining"}},
         {"PushBackto4", {"+Room4", "-Roomhall"}},
     };
-    for (const RowCase& c : cases) {
-        SCOPED_TRACE(c.handler);
-        prepare(c.events);
-        EXPECT_EQ(pressed(c.handler), c.events);
-    }
+    expectRows(cases);
 }
 
 TEST_F(GameManagerEntrance, BlueDoorIsClosedWheneverThePlayerComesBackToTheFan) {
@@ -104,15 +66,7 @@ TEST_F(GameManagerEntrance, ViewsPickUpsLidsAndDoorsDoTheirRowInOrder) {
         {"Pushbaglid2", {"+baglid1", "-baglid2", "play:Soft"}},
         {"Pushgetlighter", {"-getlighter", "+lighter_item", "+lighterBig", "play:Item"}},
     };
-    for (const RowCase& c : cases) {
-        SCOPED_TRACE(c.handler);
-        prepare(c.events);
-        if (c.needs) {
-            EXPECT_TRUE(pressed(c.handler).empty());  // no flag: nothing, not even a sound
-            w.save().record(c.needs);
-        }
-        EXPECT_EQ(pressed(c.handler), c.events);
-    }
+    expectRows(cases);
 }
 
 TEST_F(GameManagerEntrance, MainDoorIsLockedOpensWithTheLemonKeyAndThenWithoutIt) {

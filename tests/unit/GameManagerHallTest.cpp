@@ -6,65 +6,24 @@
 #include <string>
 #include <vector>
 
-#include "tests/fixtures/GameManagerScene.h"
+#include "tests/fixtures/GameManagerRowTest.h"
 
 namespace {
 
-using sv::testing::GameManagerWorld;
 using Events = std::vector<std::string>;
+using sv::testing::RowCase;
 
-class GameManagerHall : public ::testing::Test {
+class GameManagerHall : public sv::testing::GameManagerRowTest {
 protected:
-    void SetUp() override {
-        w.start();
-        watch();
-    }
-    // Flags recorded and clips started show in the log as "flag:…" and "clip:<object>".
-    void watch() {
-        w.events().unwatchAll();
-        for (const char* flag : {"Gotmelt", "Gotice", "Gotsetice", "Gotsetfire", "Gotlemon"})
-            w.events().watch(std::string("flag:") + flag, [this, flag] { return w.save().has(flag); });
-        for (const char* animated : {"tulipblue", "iceteablue", "dropsAnim", "iceAnim", "candleAnim"})
-            w.events().watch(std::string("clip:") + animated,
-                             [this, animated] { return w.object(animated).get<sv::ClipAnimation>()->isPlaying(); });
-        w.events().clear();
-    }
-    void restart() {
-        w.restart();
-        watch();
-    }
-    // Puts every object an expected event changes into the other state first.
-    void prepare(const Events& expected) {
-        for (const std::string& e : expected) {
-            if (e[0] == '+') w.object(e.substr(1)).setActive(false);
-            if (e[0] == '-') w.object(e.substr(1)).setActive(true);
-        }
-        w.events().clear();
-    }
-    Events pressed(const std::string& handler) {
-        w.events().clear();
-        w.press(handler);
-        return w.events().take();
-    }
-    // Puts an item in the bar and selects it, as a tap on its icon does.
-    void select(const std::string& id, const std::string& selectHandler) {
-        w.object(id + "_item").setActive(true);
-        w.press(selectHandler);
-        w.events().clear();
-    }
+    GameManagerHall()
+        : GameManagerRowTest({"Gotmelt", "Gotice", "Gotsetice", "Gotsetfire", "Gotlemon"},
+                             {"tulipblue", "iceteablue", "dropsAnim", "iceAnim", "candleAnim"}) {}
+
     // Lets every started clip run out, so that the next start shows again.
     void clipsRunOut() {
         w.world().wait(1.1);
         w.events().clear();
     }
-
-    GameManagerWorld w;
-};
-
-struct RowCase {
-    const char* handler;
-    Events events;
-    const char* needs = nullptr;  // without this flag the handler does nothing
 };
 
 TEST_F(GameManagerHall, NavigationShowsItsViewAndHidesItsNeighboursSilently) {
@@ -89,11 +48,7 @@ TEST_F(GameManagerHall, NavigationShowsItsViewAndHidesItsNeighboursSilently) {
         {"Pushtofridgebox", {"+Roomfridgebox", "-Roomfridge"}},
         {"Pushtopantryin", {"+Roompantryin", "-Roompantry"}},
     };
-    for (const RowCase& c : cases) {
-        SCOPED_TRACE(c.handler);
-        prepare(c.events);
-        EXPECT_EQ(pressed(c.handler), c.events);
-    }
+    expectRows(cases);
 }
 
 // From wherever the player stands, one way leads back: the hall from any of its side views,
@@ -134,15 +89,7 @@ TEST_F(GameManagerHall, PickUpsAndDoorsDoTheirRowInOrder) {
         {"Pushgetice", {"+ice_item", "+iceBig", "-getice", "play:Item", "flag:Gotice"}},
         {"Pushgetlemon", {"+lemon_item", "+lemonBig", "-getlemon", "-lemon", "play:Item", "flag:Gotlemon"}},
     };
-    for (const RowCase& c : cases) {
-        SCOPED_TRACE(c.handler);
-        prepare(c.events);
-        if (c.needs) {
-            EXPECT_TRUE(pressed(c.handler).empty());  // no flag: nothing, not even a sound
-            w.save().record(c.needs);
-        }
-        EXPECT_EQ(pressed(c.handler), c.events);
-    }
+    expectRows(cases);
 }
 
 TEST_F(GameManagerHall, TheFreezerOpensAfterARestartOnceTheFridgeLockIsOpen) {

@@ -199,6 +199,7 @@ TEST_F(HallPlay, TheTulipFillsTheFirstPlaceAndPassesTheBlueMarkingOn) {
     walk({{"r1left", "Room4"}, {"r4left", "Room3"}, {"r3doorway", "Roomdining"}, {"diningtable", "Roomdiningup"}});
     EXPECT_TRUE(driver().visible("tulipbluemini"));
     EXPECT_FALSE(driver().visible("blueiceteamini"));
+    EXPECT_THAT(reachable(), Not(Contains("Pushsettea"))) << "not the ice tea's turn yet";
     EXPECT_THAT(listen("Pushtulipblue").audible, IsEmpty()) << "nothing selected";
 
     press("Tulipitem");
@@ -207,6 +208,7 @@ TEST_F(HallPlay, TheTulipFillsTheFirstPlaceAndPassesTheBlueMarkingOn) {
     EXPECT_FALSE(driver().visible("tulipbluemini"));
     for (const char* shown : {"tulipset", "bluetulipmini", "tulipmini", "blueiceteamini"})
         EXPECT_TRUE(driver().visible(shown)) << shown;
+    EXPECT_THAT(reachable(), Not(Contains("Pushtulipblue"))) << "the tulip's place is done";
     EXPECT_THAT(listen("Pushsettea").audible, IsEmpty()) << "no lemon tea yet";
     EXPECT_TRUE(driver().visible("seticetea"));
     driver().tap("diningupback");

@@ -59,7 +59,7 @@ TEST_F(MainSceneWalk, EachPlaceOffersExactlyItsWaysAndThings) {
         {then(hall, {"Pushtocandlewall"}), with(kHeader, {"Pushsetred", "Pushtohall"})},
         {dining, with(kHeader, {"PushBackto3", "PushBacktokitchen", "Pushtodiningup", "Pushtowindow1", "Pushtowindow2",
                                 "Pushtowindow3"})},
-        {then(dining, {"Pushtodiningup"}), with(kHeader, {"Pushtulipblue", "Pushsettea", "PushBacktodining"})},
+        {then(dining, {"Pushtodiningup"}), with(kHeader, {"Pushtulipblue", "PushBacktodining"})},
         {then(dining, {"Pushtowindow1"}), with(kHeader, {"PushBacktodining"})},
         {then(dining, {"Pushtowindow2"}), with(kHeader, {"Pushgetbathkey", "PushBacktodining"})},
         {then(dining, {"Pushtowindow3"}), with(kHeader, {"PushBacktodining"})},

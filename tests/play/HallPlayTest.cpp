@@ -68,7 +68,9 @@ TEST_F(HallPlay, TheDiningRoomLeadsToItsWindowsTheTableAndTheKitchenAndEachBack)
     walk({{"kitchenstove", "Roomdish"}, {"dishback", "Roomkitchen"}});
     walk({{"kitchenpantry", "Roompantry"}, {"pantrydoors", "Roompantryin"}, {"pantryinback", "Roompantry"},
           {"pantryback", "Roomkitchen"}});
-    walk({{"kitchenslicer", "Roomslicer"}, {"slicerback", "Roomkitchen"}});
+    walk({{"kitchenslicer", "Roomslicer"}});
+    press("PushBacktokitchen");  // the slicer's view is the bedroom's
+    EXPECT_THAT(views(), ElementsAre("Roomkitchen"));
     walk({{"kitchenback", "Roomdining"}, {"diningback", "Room3"}});
     EXPECT_EQ(soundsSoFar(), sounds);
 }
@@ -97,7 +99,9 @@ TEST_F(HallPlay, TheFreezerStaysShutUntilTheFridgeLockTakesThreeFiveTwo) {
 
     // The fridge door opens freely, and inside it the fridge box.
     EXPECT_THAT(listen("Pushfridgedoor1").audible, ElementsAre("Soft"));
-    walk({{"fridgebox", "Roomfridgebox"}, {"fridgeboxback", "Roomfridge"}});
+    walk({{"fridgebox", "Roomfridgebox"}});
+    press("Pushtofridge");  // the fridge box's view is the street's
+    EXPECT_THAT(views(), ElementsAre("Roomfridge"));
     EXPECT_THAT(listen("Pushfridgedoor2").audible, ElementsAre("Soft"));
 }
 

@@ -328,8 +328,9 @@ public:
     SV_FIELD(ObjectRef, Roomball);
     SV_FIELD(ObjectRef, ball1);  SV_FIELD(ObjectRef, remove1);
     SV_FIELD(ObjectRef, ball2);  SV_FIELD(ObjectRef, remove2);
-    // The bath bomb.
+    // The bath bomb, and the bath it turns into lemon water.
     SV_FIELD(ObjectRef, getbathbomb);
+    SV_FIELD(ObjectRef, addbathbomb);
     // The oyster.
     SV_FIELD(ObjectRef, getoyster);
     SV_FIELD(ObjectRef, oystermini);

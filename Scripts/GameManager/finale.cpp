@@ -16,6 +16,8 @@ const GameManager::Area& GameManager::finaleArea() {
         .rows = {
             {"Pushtocourt", show(&G::Roomcourt), hide(&G::Roomtennisfront, &G::Roomball)},
             {"Pushtoball", show(&G::Roomball), hide(&G::Roomcourt)},
+            {"Pushtolemonwater", show(&G::Roomlemon1), hide(&G::Roomtub), play(&G::Swish)},
+            {"Pushtolemonwater2", show(&G::Roomlemon2), hide(&G::Roomlemon1), play(&G::Swish)},
             {"Pushtoend", show(&G::Roomending), hide(&G::Room1)},
             // Chapter two starts in this scene, under a yellow fade; nothing is recorded.
             {"Pushtolemonparty", show(&G::Roomsec1, &G::yelfade), hide(&G::Roomstreet), sequence(&G::YelfadeStart)},
@@ -31,6 +33,8 @@ const GameManager::Area& GameManager::finaleArea() {
 
             {"Pushsettencrd", when(selected(items::tenniscard), useUp(items::tenniscard), hide(&G::settencard, &G::cardreader),
                                    show(&G::unlock14, &G::tengrn1, &G::tengrn2), play(&G::Unlock), record("Gottenlock"))},
+            {"Pushaddbomb", when(selected(items::bathbomb), useUp(items::bathbomb), hide(&G::addbathbomb),
+                                 clip(&G::bathAnim, "bathAnim2"), play(&G::Soft))},
             // The same pair mixed either way: each tests only the item used on the other's
             // close-up, and closes that close-up.
             {"Pushmixoyster", when(selected(items::dressing), hide(&G::dressing_item, &G::oyster_item),

@@ -54,6 +54,8 @@ TEST_F(GameManagerFinale, RowsShowHideAndSoundInOrder) {
     const std::vector<Case> cases = {
         {"Pushtocourt", {"+Roomcourt", "-Roomtennisfront", "-Roomball"}},
         {"Pushtoball", {"+Roomball", "-Roomcourt"}},
+        {"Pushtolemonwater", {"+Roomlemon1", "-Roomtub", "play:Swish"}},
+        {"Pushtolemonwater2", {"+Roomlemon2", "-Roomlemon1", "play:Swish"}},
         {"Pushtoend", {"+Roomending", "-Room1"}},
         {"Pushgettenniscard", {"-gettenniscard", "+tenniscard_item", "+tenniscardBig", "play:Item"}},
         {"Pushgetbathbomb", {"-getbathbomb", "+bathbomb_item", "+bathbombBig", "play:Item"}},
@@ -115,6 +117,15 @@ TEST_F(GameManagerFinale, TheOysterSauceComesFromEitherCloseUpTestingOnlyTheItem
         EXPECT_EQ(fresh.events().take(), (Events{"-dressing_item", "-oyster_item", "+oystersauce_item", "+oystersauceBig",
                                                  std::string("-") + c.closeUp, "play:Item"}));
     }
+}
+
+TEST_F(GameManagerFinale, TheBathBombGoesIntoTheBathOnlySelected) {
+    w.events().watch("clip:bathAnim", [this] { return w.object("bathAnim").get<sv::ClipAnimation>()->isPlaying(); });
+    w.object("bathbomb_item").setActive(true);
+    w.events().clear();
+    EXPECT_TRUE(w.pressed("Pushaddbomb").empty());
+    select("bathbomb_item", "Bathbombitem");
+    EXPECT_EQ(w.pressed("Pushaddbomb"), (Events{"-bathbomb_item", "-addbathbomb", "clip:bathAnim", "play:Soft"}));
 }
 
 TEST_F(GameManagerFinale, TheLastLockerDoorOpensWithTheKeyOnceAndThenAlone) {

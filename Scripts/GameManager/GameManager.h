@@ -281,6 +281,9 @@ public:
     SV_FIELD(ObjectRef, talkice);
     SV_FIELD(ObjectRef, creamy);
     SV_FIELD(ObjectRef, getcream);
+    // The dining table's place after the spray cream's: the oyster sauce's.
+    SV_FIELD(ObjectRef, blueoysermini);
+    SV_FIELD(ComponentRef<ClipAnimation>, oysterAnim);
     // The mini key.
     SV_FIELD(ObjectRef, minikey);
     SV_FIELD(ObjectRef, getminikey);
@@ -331,9 +334,12 @@ public:
     // The bath bomb, and the bath it turns into lemon water.
     SV_FIELD(ObjectRef, getbathbomb);
     SV_FIELD(ObjectRef, addbathbomb);
-    // The oyster.
+    // The oyster, and the oyster sauce set on the dining table.
     SV_FIELD(ObjectRef, getoyster);
     SV_FIELD(ObjectRef, oystermini);
+    SV_FIELD(ObjectRef, setoyster);
+    SV_FIELD(ObjectRef, oystersaucemini);
+    SV_FIELD(ObjectRef, oystermic);
     // The lemon key and the ending; the locker key and the last locker door.
     SV_FIELD(ObjectRef, getlemonkey);
     SV_FIELD(ObjectRef, lemonkey);

@@ -42,6 +42,11 @@ const GameManager::Area& GameManager::finaleArea() {
             {"Pushmixsauce", when(selected(items::oyster), hide(&G::dressing_item, &G::oyster_item),
                                   show(&G::oystersauce_item, &G::oystersauceBig), hide(&G::dressingBig), play(&G::Item))},
 
+            // The dining table's fifth and last place.
+            {"Pushsetoyster", when(selected(items::oystersauce), useUp(items::oystersauce),
+                                   hide(&G::setoyster, &G::blueoysermini), show(&G::oystersaucemini, &G::oystermic),
+                                   clip(&G::oysterAnim, "oysterAnim2"), play(&G::Soft))},
+
             {"Pushpanlock", show(&G::panlockBig)},
             {"Pushpanlockclose", hide(&G::panlockBig)},
             {"Pushpandoor1", when(hasFlag("Gotpanlock"), hide(&G::pandoor1), show(&G::pandoor2), play(&G::Door))},

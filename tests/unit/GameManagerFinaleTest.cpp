@@ -128,6 +128,17 @@ TEST_F(GameManagerFinale, TheBathBombGoesIntoTheBathOnlySelected) {
     EXPECT_EQ(w.pressed("Pushaddbomb"), (Events{"-bathbomb_item", "-addbathbomb", "clip:bathAnim", "play:Soft"}));
 }
 
+TEST_F(GameManagerFinale, TheOysterSauceIsTheDiningTablesLastPlace) {
+    w.events().watch("clip:oysterAnim", [this] { return w.object("oysterAnim").get<sv::ClipAnimation>()->isPlaying(); });
+    w.prepare({"-setoyster", "-blueoysermini", "+oystersaucemini", "+oystermic"});
+    w.object("oystersauce_item").setActive(true);
+    w.events().clear();
+    EXPECT_TRUE(w.pressed("Pushsetoyster").empty()) << "the sauce not selected";
+    select("oystersauce_item", "Oystersauceitem");
+    EXPECT_EQ(w.pressed("Pushsetoyster"), (Events{"-oystersauce_item", "-setoyster", "-blueoysermini", "+oystersaucemini",
+                                                  "+oystermic", "clip:oysterAnim", "play:Soft"}));
+}
+
 TEST_F(GameManagerFinale, TheLastLockerDoorOpensWithTheKeyOnceAndThenAlone) {
     EXPECT_TRUE(w.pressed("Pushm02door1").empty());
     select("lockerkey_item", "Lockerkeyitem");

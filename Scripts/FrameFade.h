@@ -41,7 +41,7 @@ protected:
     }
 
 private:
-    Target& target() const { return *object().get<Target>(); }
+    Target& target() const { return *object().template get<Target>(); }
 
     float alfa = 0;
     float speed;

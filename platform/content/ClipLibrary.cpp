@@ -68,7 +68,8 @@ ClipTrack readTrack(const Json& t, const PictureLibrary& pictures, const std::st
             track.target = value.get<std::string>();
             continue;
         }
-        const auto* p = std::find_if(std::begin(kProperties), std::end(kProperties), [&](const PropertyName& n) { return name == n.key; });
+        const std::string& key = name;  // a structured binding cannot be captured before clang 16
+        const auto* p = std::find_if(std::begin(kProperties), std::end(kProperties), [&](const PropertyName& n) { return key == n.key; });
         if (p == std::end(kProperties)) throw ContentError(file, pointerJoin(at, name), "unknown key (expected target and one of active, position, color, sprite)");
         if (driven) throw ContentError(file, pointerJoin(at, name), "a track drives one property");
         driven = p;

@@ -196,7 +196,8 @@ private:
         current_ = index;
         const auto& fields = r.component->fields();
         for (const auto& [key, value] : r.fields->items()) {
-            const auto it = std::find_if(fields.begin(), fields.end(), [&](FieldBase* f) { return key == f->name(); });
+            const std::string& name = key;  // a structured binding cannot be captured before clang 16
+            const auto it = std::find_if(fields.begin(), fields.end(), [&](FieldBase* f) { return name == f->name(); });
             if (it == fields.end()) fail(r.source, pointerJoin(r.pointer, key), describe(r, "") + ": no field '" + key + "'");
             currentField_ = key;
             try {

@@ -2,6 +2,7 @@
 
 #include "Scripts/ATTPermissionManager.h"
 #include "Scripts/AppOpenAdController.h"
+#include "Scripts/ContentCheck.h"
 #include "Scripts/DemoManager.h"
 #include "Scripts/DoubleClickButton.h"
 #include "Scripts/Endfade.h"
@@ -35,6 +36,8 @@ void registerGameClasses(sv::ClassRegistry& registry) {
     GameManager::registerClass(registry);
     registry.add<DoubleClickButton>("DoubleClickButton");
     SecManager::registerClass(registry);
+    // Refuses a scene whose content strands the player (see ContentCheck.h).
+    registry.add<ContentCheck>("ContentCheck");
 
     // Ads and consent
     registry.add<GDPR>("GDPR").handler("LoadAndShowConsentForm", &GDPR::LoadAndShowConsentForm);

@@ -105,17 +105,17 @@ const SecManager::Rows& SecManager::donutRows() {
         {"Pushrainbtn", hide(&S::donut2), show(&S::sprain, &S::sprainbig, &S::donut3), play(&S::Click)},
         {"Pushcookiebtn", hide(&S::donut2), show(&S::spcookie, &S::spcookiebig, &S::donut3), play(&S::Click)},
 
-        {"Pushlovbtn", hide(&S::donut3), show(&S::splov, &S::splovbig, &S::building), sequence(&S::BuildingDonut),
+        {"Pushlovbtn", hide(&S::donut3), show(&S::splov, &S::splovbig, &S::building), sequence(&S::BuildingDonut, &S::enjoy, &S::builtdonut),
          play(&S::Click)},
         {"Pushstrawbtn", hide(&S::donut3), show(&S::spstraw, &S::spstrawbig, &S::building),
-         set(&S::strawberryon, true), sequence(&S::BuildingDonut), play(&S::Click)},
-        {"Pushorbtn", hide(&S::donut3), show(&S::spor, &S::sporbig, &S::building), sequence(&S::BuildingDonut),
+         set(&S::strawberryon, true), sequence(&S::BuildingDonut, &S::enjoy, &S::builtdonut), play(&S::Click)},
+        {"Pushorbtn", hide(&S::donut3), show(&S::spor, &S::sporbig, &S::building), sequence(&S::BuildingDonut, &S::enjoy, &S::builtdonut),
          play(&S::Click)},
-        {"Pushcatbtn", hide(&S::donut3), show(&S::spcat, &S::spcatbig, &S::building), sequence(&S::BuildingDonut),
+        {"Pushcatbtn", hide(&S::donut3), show(&S::spcat, &S::spcatbig, &S::building), sequence(&S::BuildingDonut, &S::enjoy, &S::builtdonut),
          play(&S::Click)},
-        {"Pushmarbtn", hide(&S::donut3), show(&S::spmar, &S::spmarbig, &S::building), sequence(&S::BuildingDonut),
+        {"Pushmarbtn", hide(&S::donut3), show(&S::spmar, &S::spmarbig, &S::building), sequence(&S::BuildingDonut, &S::enjoy, &S::builtdonut),
          play(&S::Click)},
-        {"Pushhonbtn", hide(&S::donut3), show(&S::sphon, &S::sphonbig, &S::building), sequence(&S::BuildingDonut),
+        {"Pushhonbtn", hide(&S::donut3), show(&S::sphon, &S::sphonbig, &S::building), sequence(&S::BuildingDonut, &S::enjoy, &S::builtdonut),
          play(&S::Click)},
 
         {"DonutitemD", show(&S::donutBig)},
@@ -217,12 +217,25 @@ void SecManager::registerClass(sv::ClassRegistry& registry) {
     for (const Rows* rows : {&navigationRows(), &stationRows(), &donutRows()})
         for (const Row<S>& row : *rows) add(row.handler, [&row](S& s) { row.effects.apply(s); });
 
-    add("PushHandle", &S::PushHandle);
-    add("Eatcandy", &S::Eatcandy);
-    add("ResetCandy", &S::ResetCandy);
-    add("Pushgetdonut", &S::Pushgetdonut);
-    add("Donutitem", &S::Donutitem);
-    add("Pushgivedonut", &S::Pushgivedonut);
+    for (const Method& method : methods()) add(method.handler, method.body);
+}
+
+const std::vector<SecManager::Method>& SecManager::methods() {
+    using S = SecManager;
+    static const std::vector<Method> all = {
+        {"PushHandle", &S::PushHandle},     {"Eatcandy", &S::Eatcandy},
+        {"ResetCandy", &S::ResetCandy},     {"Pushgetdonut", &S::Pushgetdonut, {&S::donutBig, &S::donutitem}},
+        {"Donutitem", &S::Donutitem},       {"Pushgivedonut", &S::Pushgivedonut, {&S::perfcom}},
+    };
+    return all;
+}
+
+void SecManager::forEachShownBy(const std::function<void(std::string_view, SceneObject&)>& visit) const {
+    for (const Rows* rows : {&navigationRows(), &stationRows(), &donutRows()})
+        for (const Row<SecManager>& row : *rows)
+            row.effects.forEachShown(*this, [&](SceneObject& shown) { visit(row.handler, shown); });
+    for (const Method& method : methods())
+        for (ObjectRef SecManager::* shown : method.shows) visit(method.handler, *(this->*shown));
 }
 
 }  // namespace game

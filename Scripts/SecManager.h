@@ -7,6 +7,8 @@
 // Nothing of chapter two is recorded: all of it starts afresh with every load of the main
 // scene.
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "Scripts/Common.h"
@@ -110,6 +112,8 @@ public:
 
     // The class, its table rows and its handlers.
     static void registerClass(sv::ClassRegistry& registry);
+    // Each handler of the class with every object it may show, for content checks.
+    void forEachShownBy(const std::function<void(std::string_view handler, SceneObject& shown)>& visit) const;
 
 protected:
     void onAwake() override;
@@ -119,6 +123,13 @@ private:
     friend struct SecManagerInspector;  // tests read the drop's state
 
     using Rows = std::vector<Row<SecManager>>;
+    // A handler with logic of its own and the objects that logic may show.
+    struct Method {
+        const char* handler;
+        void (SecManager::*body)();
+        std::vector<ObjectRef SecManager::*> shows = {};
+    };
+    static const std::vector<Method>& methods();
     static const Rows& navigationRows();
     static const Rows& stationRows();
     static const Rows& donutRows();

@@ -11,6 +11,9 @@
 //
 // Conditions guard a part of a list: `when(selected(ice), ...)`, `when(hasFlag("Gotmelt"), ...)`,
 // `firstOf(rule(cond, ...), rule(cond, ...), otherwise(...))` takes the first rule that holds.
+//
+// Beside its steps a list keeps the objects it may show, under any of its conditions, so that
+// a content check can follow the ways through the scene without pressing anything.
 
 #include <concepts>
 #include <functional>
@@ -63,6 +66,7 @@ template <class Owner>
 class Effects {
 public:
     using Step = std::function<void(Owner&)>;
+    using Target = std::function<SceneObject&(const Owner&)>;
 
     Effects() = default;
     template <EffectPart<Owner>... Parts>
@@ -81,9 +85,25 @@ public:
         for (const Step& step : steps_) step(owner);
     }
 
+    // Counts `target` among the objects these effects may show.
+    Effects& mayShow(Target target) {
+        shown_.push_back(std::move(target));
+        return *this;
+    }
+    // Counts what `other` may show as well (a guarded or chosen part).
+    Effects& mayShowWhat(const Effects& other) {
+        shown_.insert(shown_.end(), other.shown_.begin(), other.shown_.end());
+        return *this;
+    }
+    // The objects these effects may show, under the owner's bound fields.
+    void forEachShown(const Owner& owner, const std::function<void(SceneObject&)>& visit) const {
+        for (const Target& target : shown_) visit(target(owner));
+    }
+
 private:
     void add(Effects more) {
         for (Step& step : more.steps_) steps_.push_back(std::move(step));
+        mayShowWhat(more);
     }
     void add(RecordFlag flag) {
         steps_.push_back([key = flag.key](Owner& owner) { saveStoreOf(owner).record(key); });
@@ -93,6 +113,7 @@ private:
     }
 
     std::vector<Step> steps_;
+    std::vector<Target> shown_;
 };
 
 // A handler that is nothing but a list of effects.
@@ -118,7 +139,9 @@ SceneObject& objectOf(const ComponentRef<T>& field) {
 // Shows or hides scene objects, in the order given.
 template <class Owner, class... Members>
 Effects<Owner> show(Members Owner::*... members) {
-    return Effects<Owner>(Effects<Owner>::of([members](Owner& owner) { objectOf(owner.*members).setActive(true); })...);
+    Effects<Owner> effects(Effects<Owner>::of([members](Owner& owner) { objectOf(owner.*members).setActive(true); })...);
+    (effects.mayShow([members](const Owner& owner) -> SceneObject& { return objectOf(owner.*members); }), ...);
+    return effects;
 }
 
 template <class Owner, class... Members>
@@ -162,10 +185,13 @@ Effects<Owner> trigger(ComponentRef<AnimationTrigger> Owner::* animation, const 
     return Effects<Owner>::of([animation, name](Owner& owner) { (owner.*animation)->setTrigger(name); });
 }
 
-// Starts a timed sequence of the owner.
-template <class Owner>
-Effects<Owner> sequence(Task (Owner::*body)()) {
-    return Effects<Owner>::of([body](Owner& owner) { owner.scene().scheduler().start(owner, (owner.*body)()); });
+// Starts a timed sequence of the owner; `shows` names what its body may show.
+template <class Owner, class... Members>
+Effects<Owner> sequence(Task (Owner::*body)(), Members Owner::*... shows) {
+    Effects<Owner> started =
+        Effects<Owner>::of([body](Owner& owner) { owner.scene().scheduler().start(owner, (owner.*body)()); });
+    (started.mayShow([shows](const Owner& owner) -> SceneObject& { return objectOf(owner.*shows); }), ...);
+    return started;
 }
 
 // Sets a puzzle boolean of the owner.
@@ -240,9 +266,10 @@ Condition<Owner> allOf(FlagPresent first, Condition<Owner> second, More... more)
 template <class Owner, EffectPart<Owner>... Parts>
 Effects<Owner> when(Condition<Owner> test, Effects<Owner> first, Parts&&... rest) {
     Effects<Owner> body(std::move(first), std::forward<Parts>(rest)...);
-    return Effects<Owner>::of([holds = std::move(test.holds), body = std::move(body)](Owner& owner) {
+    Effects<Owner> guarded = Effects<Owner>::of([holds = std::move(test.holds), body](Owner& owner) {
         if (holds(owner)) body.apply(owner);
     });
+    return guarded.mayShowWhat(body);
 }
 template <class Owner, EffectPart<Owner>... Parts>
 Effects<Owner> when(FlagPresent test, Effects<Owner> first, Parts&&... rest) {
@@ -274,13 +301,16 @@ Rule<Owner> otherwise(Effects<Owner> first, Parts&&... rest) {
 // Applies the first rule whose condition holds; none holding does nothing.
 template <class Owner, class... Rules>
 Effects<Owner> firstOf(Rule<Owner> first, Rules... more) {
-    return Effects<Owner>::of([rules = std::vector<Rule<Owner>>{std::move(first), std::move(more)...}](Owner& owner) {
+    std::vector<Rule<Owner>> rules{std::move(first), std::move(more)...};
+    Effects<Owner> chosen = Effects<Owner>::of([rules](Owner& owner) {
         for (const Rule<Owner>& candidate : rules) {
             if (!candidate.test.holds(owner)) continue;
             candidate.effects.apply(owner);
             return;
         }
     });
+    for (const Rule<Owner>& candidate : rules) chosen.mayShowWhat(candidate.effects);
+    return chosen;
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 // every load of the main scene.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -496,6 +497,8 @@ public:
 
     // The class, its table rows and its handlers.
     static void registerClass(sv::ClassRegistry& registry);
+    // Each handler of the class with every object it may show, for content checks.
+    void forEachShownBy(const std::function<void(std::string_view handler, SceneObject& shown)>& visit) const;
 
     // Refuses a scene whose controller lacks sound sources, carries them out of slot order, or
     // whose lock arrays do not fit.
@@ -552,10 +555,12 @@ private:
         bool inPattern;
     };
 
-    // A handler with logic of its own, registered under its method's name (GAME_HANDLER).
+    // A handler with logic of its own, registered under its method's name (GAME_HANDLER),
+    // with the objects its logic may show.
     struct Method {
         const char* handler;
         void (GameManager::*body)();
+        std::vector<ObjectRef GameManager::*> shows = {};
     };
 
     // A button sequence: each press first plays `press`; a press that makes the next step
@@ -671,7 +676,8 @@ private:
 
 
 // A handler with logic of its own in an area's table, named once.
-#define GAME_HANDLER(name) ::game::GameManager::Method{#name, &::game::GameManager::name}
+// What its logic may show follows the name: GAME_HANDLER(Pushlock, &G::maindoor2).
+#define GAME_HANDLER(name, ...) ::game::GameManager::Method{#name, &::game::GameManager::name, {__VA_ARGS__}}
 
 // The items of the bar, each described once; rows name them (`selected(items::ice)`,
 // `useUp(items::ice)`) and the inventory's table gives each its handlers.

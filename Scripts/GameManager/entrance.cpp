@@ -49,7 +49,7 @@ const GameManager::Area& GameManager::entranceArea() {
         {"Pushcabidoor2", show(&G::cabidoor1), hide(&G::cabidoor2)},
         {"Pushbaglid1", when(hasFlag("Gotbaglock"), show(&G::baglid2), hide(&G::baglid1), play(&G::Soft))},
         {"Pushbaglid2", show(&G::baglid1), hide(&G::baglid2), play(&G::Soft)},
-    }, .methods = {GAME_HANDLER(Pushlock)}};
+    }, .methods = {GAME_HANDLER(Pushlock, &G::maindoor2, &G::hints2)}};
     return area;
 }
 

@@ -3,6 +3,7 @@
 // flag is present), applies its success effects. A lock never closes again: every later
 // match repeats the effects.
 
+#include <algorithm>
 #include <string>
 
 #include "Scripts/GameManager/GameManager.h"
@@ -103,9 +104,18 @@ void GameManager::checkLockArrays() const {
             if (pictures.size() != static_cast<std::size_t>(lock.values))
                 throw BindError(std::string(pictures.name()) + " lists " + std::to_string(pictures.size()) +
                                 " sprites; the dials have " + std::to_string(lock.values) + " values");
-            for (const SceneObject* dial : dials.items())
+            for (std::size_t i = 0; i < dials.size(); ++i) {
+                const SceneObject* dial = dials.items()[i];
                 if (!dial->get<Image>())
                     throw BindError(std::string(dials.name()) + ": '" + dial->path() + "' has no image");
+                // A dial listed out of place would turn under another dial's button.
+                const std::string wanted = std::string("GameManager.") + wheel.dialHandlers[i];
+                const Button* button = dial->get<Button>();
+                const std::vector<std::string> calls = button ? button->onClick.names() : std::vector<std::string>{};
+                if (std::find(calls.begin(), calls.end(), wanted) == calls.end())
+                    throw BindError(std::string(dials.name()) + "[" + std::to_string(i) + "] '" + dial->name() +
+                                    "' does not call " + wanted + "; the dials must follow the order of their buttons");
+            }
         }
     }
 }

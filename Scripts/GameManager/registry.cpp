@@ -67,4 +67,30 @@ void GameManager::registerClass(sv::ClassRegistry& registry) {
     }
 }
 
+// Walks the same tables as registerClass, so a handler added there is seen here.
+void GameManager::forEachShownBy(const std::function<void(std::string_view, SceneObject&)>& visit) const {
+    const auto effects = [&](std::string_view handler, const Effects<GameManager>& list) {
+        list.forEachShown(*this, [&](SceneObject& shown) { visit(handler, shown); });
+    };
+    for (const Area* area : areas()) {
+        for (const Row<GameManager>& row : area->rows) effects(row.handler, row.effects);
+        for (const Method& method : area->methods)
+            for (ObjectRef GameManager::* shown : method.shows) visit(method.handler, *(this->*shown));
+        for (const ButtonSequence& sequence : area->sequences) {
+            for (const SequenceStep& step : sequence.steps) effects(step.button, step.accepted);
+            if (sequence.resetButton) effects(sequence.resetButton, sequence.cleared);
+        }
+    }
+    for (const InventoryItem& entry : inventoryItems()) effects(entry.closeUp, entry.open);
+    effects("Pushitemclose", closeItemCloseUps());
+    for (const CombinationLock& lock : combinationLocks()) {
+        for (const LockWheel& wheel : lock.wheels)
+            for (const char* dial : wheel.dialHandlers) effects(dial, lock.success);
+        if (lock.closeUp) effects(lock.closeUp->openHandler, show(lock.closeUp->closeUp));
+    }
+    for (const BoardSwitch& board : boardSwitches()) effects(board.onHandler, boardOpened());
+    for (std::size_t page = 1; page <= hintPages().size(); ++page)
+        visit("Pushtohint" + std::to_string(page), *(this->*hintPages()[page - 1]));
+}
+
 }  // namespace game

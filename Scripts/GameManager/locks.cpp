@@ -109,9 +109,10 @@ void GameManager::checkLockArrays() const {
                 if (!dial->get<Image>())
                     throw BindError(std::string(dials.name()) + ": '" + dial->path() + "' has no image");
                 // A dial listed out of place would turn under another dial's button.
-                const std::string wanted = std::string("GameManager.") + wheel.dialHandlers[i];
                 const Button* button = dial->get<Button>();
-                const std::vector<std::string> calls = button ? button->onClick.names() : std::vector<std::string>{};
+                if (!button) continue;
+                const std::string wanted = std::string("GameManager.") + wheel.dialHandlers[i];
+                const std::vector<std::string> calls = button->onClick.names();
                 if (std::find(calls.begin(), calls.end(), wanted) == calls.end())
                     throw BindError(std::string(dials.name()) + "[" + std::to_string(i) + "] '" + dial->name() +
                                     "' does not call " + wanted + "; the dials must follow the order of their buttons");

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -74,6 +75,7 @@ struct BrokenScene {
     ContentCopy::Edit edit;
     const char* message;  // a part of the load's error
 };
+void PrintTo(const BrokenScene& broken, std::ostream* out) { *out << broken.name; }
 
 std::string loadError(const ContentCopy::Edit& edit) {
     ContentCopy copy(edit);

@@ -1,6 +1,10 @@
 #include "platform/core/Field.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
@@ -96,6 +100,16 @@ void SpriteArray::set(const FieldValue& value, BindContext& context) {
 template <>
 void ValueField<float>::set(const FieldValue& value, BindContext&) {
     value_ = static_cast<float>(expectNumber(value));
+}
+
+// A count: a whole number that fits 32 bits, never rounded.
+template <>
+void ValueField<std::int32_t>::set(const FieldValue& value, BindContext&) {
+    const double number = expectNumber(value);
+    if (number != std::floor(number) || number < std::numeric_limits<std::int32_t>::min() ||
+        number > std::numeric_limits<std::int32_t>::max())
+        throw BindError("expected a whole number of 32 bits, got " + std::to_string(number));
+    value_ = static_cast<std::int32_t>(number);
 }
 
 template <>

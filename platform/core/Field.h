@@ -14,6 +14,7 @@
 // name. Binding fails (and the scene does not load) when a required field stays unset, a
 // name matches no object or several, or a value has the wrong shape.
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -244,6 +245,7 @@ private:
 };
 
 using Number = ValueField<float>;
+using Integer = ValueField<std::int32_t>;
 using Flag = ValueField<bool>;
 using TextField = ValueField<std::string>;
 using ColorField = ValueField<Color>;
@@ -253,6 +255,7 @@ using TextList = ValueField<std::vector<std::string>>;
 // How each kind reads its content value (Field.cpp); declared so that no file that uses a
 // kind instantiates the unspecialised member instead.
 template <> void ValueField<float>::set(const FieldValue&, BindContext&);
+template <> void ValueField<std::int32_t>::set(const FieldValue&, BindContext&);
 template <> void ValueField<bool>::set(const FieldValue&, BindContext&);
 template <> void ValueField<std::string>::set(const FieldValue&, BindContext&);
 template <> void ValueField<Color>::set(const FieldValue&, BindContext&);

@@ -12,6 +12,7 @@
 #include "Scripts/GoogleAds1.h"
 #include "Scripts/GoogleAds2.h"
 #include "Scripts/GoogleAds3.h"
+#include "Scripts/Juice.h"
 #include "Scripts/LocalizeText.h"
 #include "Scripts/MenuManager.h"
 #include "Scripts/NetworkManager.h"
@@ -38,6 +39,14 @@ void registerGameClasses(sv::ClassRegistry& registry) {
     SecManager::registerClass(registry);
     // Refuses a scene whose content strands the player (see ContentCheck.h).
     registry.add<ContentCheck>("ContentCheck");
+
+    // The dressing recipe of chapter one.
+    registry.add<Juice>("Juice")
+        .handler("AddHeart", &Juice::AddHeart)
+        .handler("AddHotsauce", &Juice::AddHotsauce)
+        .handler("AddCilantro", &Juice::AddCilantro)
+        .handler("AddLime", &Juice::AddLime)
+        .handler("Pushgetdressing", &Juice::Pushgetdressing);
 
     // Ads and consent
     registry.add<GDPR>("GDPR").handler("LoadAndShowConsentForm", &GDPR::LoadAndShowConsentForm);

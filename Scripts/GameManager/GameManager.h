@@ -231,8 +231,76 @@ public:
     SV_FIELD(ObjectRef, setpecker);
 
     // --- Street and rain ---
+    // The third link of the dining table chain: the drops' place and the cream's next to it.
+    SV_FIELD(ObjectRef, dropsmic);
+    SV_FIELD(ObjectRef, setdrops);
+    SV_FIELD(ComponentRef<ClipAnimation>, creamAnim);
+    SV_FIELD(ObjectRef, dropstablemini);
+    SV_FIELD(ObjectRef, creambluemini);
+    // The street and the views it leads to; the first night view is left again by Pushtostreet.
+    SV_FIELD(ObjectRef, Roompole);
+    SV_FIELD(ObjectRef, Roomsunset);
+    SV_FIELD(ObjectRef, Roomsunsetwoman);
+    SV_FIELD(ObjectRef, Roomposter);
+    SV_FIELD(ObjectRef, Roompuddle);
+    SV_FIELD(ObjectRef, Roomloveposter);
+    SV_FIELD(ObjectRef, Roomrainwoman);
+    SV_FIELD(ObjectRef, Roomumbrella);
+    SV_FIELD(ObjectRef, Roomtonight);
+    // The tape deck: closed and open, the tape in it, and the one exit that tape opens.
+    SV_FIELD(ObjectRef, cassette1);
+    SV_FIELD(ObjectRef, cassette2);
+    SV_FIELD(ObjectRef, sunsetin);
+    SV_FIELD(ObjectRef, puddlein);
+    SV_FIELD(ObjectRef, nightin);
+    SV_FIELD(ObjectRef, lemonin);
+    SV_FIELD(ObjectRef, tosunset);
+    SV_FIELD(ObjectRef, topuddle);
+    SV_FIELD(ObjectRef, tonight);
+    SV_FIELD(ObjectRef, tolemonparty);
+    // Pick-up spots of the street's items.
+    SV_FIELD(ObjectRef, getpaper);
+    SV_FIELD(ObjectRef, getlovepaper);
+    SV_FIELD(ObjectRef, getdrops);
+    SV_FIELD(ObjectRef, getpuddle);
+    SV_FIELD(ObjectRef, getnighttape);
+    // The two women in the rain and the second one's answers.
+    SV_FIELD(ObjectRef, rainwoman1);
+    SV_FIELD(ObjectRef, rainwoman2);
+    SV_FIELD(ObjectRef, womanbig1);
+    SV_FIELD(ObjectRef, womanbig2);
+    SV_FIELD(ObjectRef, lovecom);
+    SV_FIELD(ObjectRef, morecom);
+    // The fridge box, its board of buttons and its opened picture.
+    SV_FIELD(ObjectRef, fridgeboxdoor1);
+    SV_FIELD(ObjectRef, fridgeboxdoor2);
+    SV_FIELD(ObjectRef, fridgebuttons);
+    SV_FIELD(ObjectRef, unlock7);
 
     // --- Bedroom ---
+    // The bed key, and the bed door in the bed hall's view.
+    SV_FIELD(ObjectRef, Roombedhall);
+    SV_FIELD(ObjectRef, bedkey);
+    SV_FIELD(ObjectRef, getbedkey);
+    SV_FIELD(ObjectRef, beddoor1);
+    SV_FIELD(ObjectRef, beddoor2);
+    // The two main views and the five close views.
+    SV_FIELD(ObjectRef, Roombed);
+    SV_FIELD(ObjectRef, Roombed2);
+    SV_FIELD(ObjectRef, Roomlovebox);
+    SV_FIELD(ObjectRef, Roomplush);
+    SV_FIELD(ObjectRef, Roomcircle);
+    SV_FIELD(ObjectRef, Roomclock);
+    SV_FIELD(ObjectRef, Roomdomino);
+    // The love box with the love inside, and the slicer that slices it.
+    SV_FIELD(ObjectRef, loveboxlid);
+    SV_FIELD(ObjectRef, loveboxlid2);
+    SV_FIELD(ObjectRef, getlove);
+    SV_FIELD(ObjectRef, setslicer);
+    SV_FIELD(ObjectRef, slicerlid);
+    SV_FIELD(ComponentRef<ClipAnimation>, sliceAnim);
+    SV_FIELD(ObjectRef, getslicedlove);
+    SV_FIELD(ObjectRef, slicedlove);
 
     // --- Night town and midnight ---
     // The first night view and the ring Roomnt1–Roomnt4 with the views off it.

@@ -1,11 +1,71 @@
-// The street with its tape deck, the sunset and the rain.
+// The street with its tape deck, the sunset and the rain, the papers, the women in the rain,
+// the drops' link of the dining table chain and the fridge box's button board.
 
 #include "Scripts/GameManager/GameManager.h"
 
 namespace game {
 
 const GameManager::Area& GameManager::streetArea() {
-    static const Area area = {.rows = {}};
+    using G = GameManager;
+    static const Area area = {.rows = {
+        // Pushtostreet also brings the player back from the pole, the sunset, the rain and
+        // the first night view.
+        {"Pushtostreet", show(&G::Roomstreet), hide(&G::Roomfan3, &G::Roompole, &G::Roomsunset, &G::Roompuddle, &G::Roomtonight)},
+        {"Pushtopole", show(&G::Roompole), hide(&G::Roomstreet)},
+        {"Pushtosunset", show(&G::Roomsunset), hide(&G::Roomstreet, &G::Roomposter, &G::Roomsunsetwoman)},
+        {"Pushtoposter", show(&G::Roomposter), hide(&G::Roomsunset)},
+        {"Pushtosunsetwoman", show(&G::Roomsunsetwoman), hide(&G::Roomsunset)},
+        // Coming back into the rain also closes the woman's comments.
+        {"Pushtopuddle", show(&G::Roompuddle),
+         hide(&G::Roomstreet, &G::Roomloveposter, &G::Roomumbrella, &G::Roomrainwoman, &G::lovecom, &G::morecom)},
+        {"Pushtoloveposter", show(&G::Roomloveposter), hide(&G::Roompuddle)},
+        {"Pushrainwoman1", show(&G::Roomumbrella), hide(&G::Roompuddle)},
+        {"Pushrainwoman2", show(&G::Roomrainwoman), hide(&G::Roompuddle)},
+
+        // The papers are clues: taking one is what lets its puzzle count.
+        {"Pushgetpaper", hide(&G::getpaper), show(&G::paper_item, &G::paperBig), play(&G::Item), record("Gotpaper")},
+        {"Pushgetlovepaper", hide(&G::getlovepaper), show(&G::lovepaper_item, &G::lovepaperBig), play(&G::Item),
+         record("Gotlovepaper")},
+        // The woman under the umbrella hands her drops over.
+        {"Pushgetdrops", hide(&G::getdrops, &G::rainwoman1), show(&G::drops_item, &G::dropsBig, &G::rainwoman2), play(&G::Item)},
+        {"Pushgetpuddle", hide(&G::getpuddle), show(&G::puddle_item, &G::puddleBig), play(&G::Item)},
+        {"Pushgetnighttape", hide(&G::getnighttape), show(&G::nighttape_item, &G::nighttapeBig), play(&G::Item)},
+
+        // The tape in the deck decides the street's one exit; each tape takes out only the one
+        // before it, so the tapes go in in the order sunset, puddle, night, lemon party.
+        {"Pushcassette1", show(&G::cassette2), hide(&G::cassette1), play(&G::Drop)},
+        {"Pushcassette2", play(&G::Drop),
+         firstOf(rule(selected(items::puddle), useUp(items::puddle), show(&G::puddlein), hide(&G::sunsetin),
+                      hide(&G::tosunset), show(&G::topuddle)),
+                 rule(selected(items::nighttape), useUp(items::nighttape), hide(&G::puddlein), show(&G::nightin),
+                      hide(&G::topuddle), show(&G::tonight)),
+                 rule(selected(items::lemonparty), useUp(items::lemonparty), hide(&G::nightin), show(&G::lemonin),
+                      hide(&G::tonight), show(&G::tolemonparty)),
+                 otherwise(hide(&G::cassette2), show(&G::cassette1)))},
+
+        // The woman in the rain wants the love sliced; her comments close on a tap.
+        {"Pushwomanbig",
+         firstOf(rule(selected(items::love), show(&G::morecom), hide(&G::lovecom)),
+                 rule(selected(items::slicedlove), show(&G::womanbig2), hide(&G::womanbig1), useUp(items::slicedlove),
+                      hide(&G::lovecom, &G::morecom)),
+                 otherwise(show(&G::lovecom), hide(&G::morecom)))},
+        {"Pushlovecom", hide(&G::lovecom)},
+        {"Pushmorecom", hide(&G::morecom)},
+    }, .sequences = {
+        // The fridge box's board: L, 7, maru, dash, L, L, counted only once the paper is taken.
+        {.precondition = "Gotpaper",
+         .press = &G::Click,
+         .steps = {{"PushLbtn", &G::frstep1, logLine("step1 true")},
+                   {"Push7btn", &G::frstep2, logLine("step2 true")},
+                   {"Pushmarubtn", &G::frstep3, logLine("step3 true")},
+                   {"Pushdashbtn", &G::frstep4, logLine("step4 true")},
+                   {"PushLbtn", &G::frstep5, logLine("step5 true")},
+                   {"PushLbtn", &G::frstep6,
+                    {logLine("step6 true"), show(&G::unlock7), hide(&G::fridgebuttons), hide(&G::fridgeboxdoor1),
+                     show(&G::fridgeboxdoor2), useUp(items::paper)}}},
+         .resetButton = "Pushfrrestbtn",
+         .cleared = logLine("all false")},
+    }};
     return area;
 }
 

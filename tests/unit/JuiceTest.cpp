@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Juice.h"
-#include "Scripts/Registry.h"
-#include "platform/content/ClassRegistry.h"
-#include "tests/fixtures/CodeScene.h"
+#include "tests/fixtures/RecipeScene.h"
 
 namespace {
 
@@ -18,70 +15,25 @@ using namespace sv;
 using namespace sv::testing;
 using Events = std::vector<std::string>;
 
-struct RecipeOptions {
-    bool withAnimators = true;
-    std::map<std::string, double> settings = {};
-};
-
-// The recipe's objects, each noting its visibility, and an animator per ingredient whose
-// only clip is named after its trigger.
-void buildRecipeScene(Scene& scene, SceneBinder& bind, EventLog& events, const RecipeOptions& options) {
-    SceneObject& root = scene.root();
-    const auto add = [&](const std::string& name, bool active) -> SceneObject& {
-        SceneObject& o = root.addChild(name);
-        o.setActive(active);
-        o.add<VisibilityProbe>(events);
-        return o;
-    };
-    SceneObject& recipe = add("recipe", true);
-    auto& juice = recipe.add<game::Juice>();
-    for (const char* sound : {"Item", "Soft"}) {
-        SceneObject& o = recipe.addChild(std::string("recipe") + sound);
-        bind.set(o.add<SoundSource>(), "clip", text(sound));
-        bind.set(juice, sound, text(o.name()));
-    }
-    for (const char* name : {"Pancover", "getdressing", "dressing_item", "dressingBig"}) add(name, false);
-    for (const char* name : {"dressing", "dressingAnim"}) add(name, true);
-    if (options.withAnimators) {
-        const std::map<std::string, std::vector<std::string>> animators = {
-            {"heartAnimator", {"hearty"}},  {"hotsauceAnimator", {"Hotty"}}, {"cilAnimator", {"Cilanty"}},
-            {"limeAnimator", {"Limey"}},    {"dressingAnimator", {"Dressy1", "Dressy2"}}};
-        for (const auto& [name, triggers] : animators) {
-            SceneObject& o = add(name, true);
-            bind.set(o.add<ClipAnimation>(), "clips", list(triggers));
-            bind.set(o.add<AnimationTrigger>(), "triggers", list(triggers));
-        }
-    }
-    for (const auto& [field, value] : options.settings) {
-        FieldValue number;
-        number.kind = FieldValue::Kind::Number;
-        number.number = value;
-        bind.set(juice, field.c_str(), number);
-    }
-}
-
+// The recipe's world with its log lines in the event log.
 class Recipe {
 public:
-    explicit Recipe(RecipeOptions options = {})
-        : world_([this, options](Scene& scene, SceneBinder& bind) { buildRecipeScene(scene, bind, world_.events(), options); }) {
-        registerEngineComponents(registry_);
-        game::registerGameClasses(registry_);
-        world_.start();
-        world_.runtime().services().log.addSink([this](const LogLine& line) { world_.events().note("log:" + line.text); });
-        world_.events().clear();
+    explicit Recipe(RecipeOptions options = {}) : w_(std::move(options)) {
+        w_.world().runtime().services().log.addSink([this](const LogLine& line) { w_.world().events().note("log:" + line.text); });
+        w_.world().events().clear();
     }
 
     // A tap on a button of the recipe, and what it did at once.
     Events tap(const std::string& handler) {
-        world_.events().clear();
-        (*registry_.find("Juice")->findHandler(handler))(*world_.scene().find("recipe")->get<game::Juice>());
-        return world_.events().take();
+        w_.world().events().clear();
+        w_.press(handler);
+        return w_.world().events().take();
     }
     // What happened while the game ran on.
     Events after(double seconds) {
-        world_.events().clear();
-        world_.wait(seconds);
-        return world_.events().take();
+        w_.world().events().clear();
+        w_.world().wait(seconds);
+        return w_.world().events().take();
     }
     // A portion put in and its animation run out.
     Events portion(const std::string& handler) {
@@ -90,13 +42,12 @@ public:
         return all;
     }
     bool playing(const std::string& animator) {
-        return world_.scene().find(animator)->get<ClipAnimation>()->isPlaying();
+        return w_.world().scene().find(animator)->get<ClipAnimation>()->isPlaying();
     }
-    bool visible(const std::string& name) { return world_.scene().find(name)->activeInHierarchy(); }
+    bool visible(const std::string& name) { return w_.world().scene().find(name)->activeInHierarchy(); }
 
 private:
-    ClassRegistry registry_;
-    CodeWorld world_;
+    RecipeWorld w_;
 };
 
 // The three lines of a portion that leaves the mixture short of full.

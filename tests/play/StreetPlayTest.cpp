@@ -1,0 +1,132 @@
+// The street and the rain from a fresh save: the glass door and every street view, the tape
+// deck's one exit, the paper and the fridge box's board, the drops and the table's third
+// place. (The night tape's exit is reached in the bedroom's play test; the lemon party tape
+// is the finale's, so the unit tests drive its case.)
+
+#include "tests/play/StreetPlay.h"
+
+namespace sv::play {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class Street : public StreetPlay {
+protected:
+    std::size_t soundsSoFar() { return driver().game().audio().record().size(); }
+    // The board's log lines since `from`.
+    std::vector<std::string> boardLines(std::size_t from) {
+        std::vector<std::string> lines;
+        const auto& all = driver().game().log().lines();
+        for (std::size_t i = from; i < all.size(); ++i)
+            if (all[i].text.starts_with("step") || all[i].text == "all false") lines.push_back(all[i].text);
+        return lines;
+    }
+    std::size_t logSize() { return driver().game().log().lines().size(); }
+};
+
+TEST_F(Street, TheGlassDoorLeadsToTheStreetAndEveryViewBackToIt) {
+    const std::size_t sounds = soundsSoFar();
+    toStreet();
+    walk({{"streetlamp", "Roompole"}, {"poleback", "Roomstreet"}});
+    walk({{"tosunset", "Roomsunset"}, {"sunsetposter", "Roomposter"}, {"posterback", "Roomsunset"},
+          {"sunsetstall", "Roomsunsetwoman"}, {"stallback", "Roomsunset"}, {"sunsetback", "Roomstreet"}});
+    fromStreet();
+    EXPECT_EQ(soundsSoFar(), sounds);
+}
+
+TEST_F(Street, EachTapeInTheDeckGivesTheStreetItsOneExit) {
+    struct Row {
+        const char* tape;  // nullptr: the sunset tape the deck starts with
+        const char* exit;
+        const char* view;
+    };
+    const std::vector<Row> rows = {{nullptr, "tosunset", "Roomsunset"}, {"puddle", "topuddle", "Roompuddle"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.exit);
+        if (row.tape) insertPuddleTape();
+        toStreet();
+        for (const char* exit : {"tosunset", "topuddle", "tonight", "tolemonparty"})
+            EXPECT_EQ(driver().visible(exit), std::string(exit) == row.exit) << exit;
+        walk({{row.exit, row.view}});
+        press("Pushtostreet");
+        fromStreet();
+    }
+    // With no tape in hand a tap closes the open deck, and the next opens it again.
+    toStreet();
+    EXPECT_THAT(listen("Pushcassette2").audible, ElementsAre("Drop"));
+    EXPECT_TRUE(driver().visible("cassette1"));
+    EXPECT_THAT(listen("Pushcassette1").audible, ElementsAre("Drop"));
+    EXPECT_TRUE(driver().visible("cassette2"));
+    EXPECT_TRUE(driver().visible("puddlein"));
+    // Nothing of the deck is kept: after a relaunch the sunset tape is in again.
+    relaunch();
+    toStreet();
+    EXPECT_TRUE(driver().visible("sunsetin"));
+    EXPECT_TRUE(driver().visible("tosunset"));
+    EXPECT_FALSE(driver().visible("topuddle"));
+}
+
+TEST_F(Street, TheFridgeBoxBoardCountsOnlyAfterThePaperAndOpensOnItsSixPresses) {
+    toFridgeBox();
+    std::size_t mark = logSize();
+    for (const char* button : {"PushLbtn", "Push7btn", "Pushmarubtn", "Pushdashbtn", "PushLbtn", "PushLbtn"})
+        EXPECT_THAT(listen(button).audible, ElementsAre("Click")) << button;
+    EXPECT_THAT(boardLines(mark), ElementsAre("all false", "all false", "all false", "all false", "all false", "all false"));
+    EXPECT_TRUE(driver().visible("fridgeboxdoor1"));
+    fromFridgeBox();
+
+    takePaper();
+    EXPECT_TRUE(driver().flag("Gotpaper"));
+    toFridgeBox();
+    mark = logSize();
+    // A wrong button and the reset button each start it over.
+    for (const char* button : {"fridgebtnL", "fridgebtn7", "fridgebtn7", "fridgebtnL", "fridgebtnreset"}) driver().tap(button);
+    EXPECT_THAT(boardLines(mark), ElementsAre("step1 true", "step2 true", "all false", "step1 true", "all false"));
+    EXPECT_TRUE(driver().visible("fridgebuttons"));
+    mark = logSize();
+    for (const char* button : {"fridgebtnL", "fridgebtn7", "fridgebtnmaru", "fridgebtndash", "fridgebtnL"}) driver().tap(button);
+    EXPECT_THAT(listen("PushLbtn").audible, ElementsAre("Click"));
+    EXPECT_THAT(boardLines(mark), ElementsAre("step1 true", "step2 true", "step3 true", "step4 true", "step5 true", "step6 true"));
+    EXPECT_TRUE(driver().visible("fridgeboxdoor2"));
+    EXPECT_TRUE(driver().visible("unlock7"));
+    EXPECT_FALSE(driver().visible("fridgebuttons"));
+    EXPECT_FALSE(driver().visible("paper_item")) << "the paper leaves the bar";
+    EXPECT_THAT(listen("Pushgetbedkey").audible, ElementsAre("Item"));
+    EXPECT_TRUE(driver().visible("bedkey_item"));
+
+    // A new start closes the box again; the paper's flag lets the board count at once.
+    relaunch();
+    toFridgeBox();
+    EXPECT_TRUE(driver().visible("fridgeboxdoor1"));
+    mark = logSize();
+    driver().tap("fridgebtnL");
+    EXPECT_THAT(boardLines(mark), ElementsAre("step1 true"));
+}
+
+TEST_F(Street, TheWomanUnderTheUmbrellaGivesTheDropsForTheTablesThirdPlace) {
+    insertPuddleTape();
+    toRain();
+    walk({{"rainumbrella", "Roomumbrella"}});
+    EXPECT_TRUE(driver().visible("rainwoman1"));
+    EXPECT_THAT(listen("Pushgetdrops").audible, ElementsAre("Item"));
+    EXPECT_TRUE(driver().visible("rainwoman2"));
+    EXPECT_FALSE(driver().visible("rainwoman1"));
+    press("Pushitemclose");
+    walk({{"umbrellaback", "Roompuddle"}});
+    fromRain();
+
+    walk({{"r1left", "Room4"}, {"r4left", "Room3"}, {"r3doorway", "Roomdining"}, {"diningtable", "Roomdiningup"}});
+    EXPECT_THAT(listen("Pushsetdrops").audible, IsEmpty()) << "the drops are in the bar but not selected";
+    EXPECT_TRUE(driver().visible("drops_item"));
+    driver().tap("drops_item");
+    EXPECT_THAT(listen("Pushsetdrops").audible, ElementsAre("Soft"));
+    EXPECT_FALSE(driver().visible("drops_item"));
+    EXPECT_TRUE(driver().visible("dropstablemini"));
+    EXPECT_TRUE(activeSelf("dropsmic")) << "the link's mark, drawn in the dining room";
+    EXPECT_TRUE(driver().visible("creambluemini")) << "the blue marking moves on to the cream's place";
+    EXPECT_FALSE(driver().visible("setdrops"));
+}
+
+}  // namespace
+}  // namespace sv::play

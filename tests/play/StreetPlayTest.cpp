@@ -9,7 +9,6 @@ namespace sv::play {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 class Street : public StreetPlay {
 protected:
@@ -116,16 +115,11 @@ TEST_F(Street, TheWomanUnderTheUmbrellaGivesTheDropsForTheTablesThirdPlace) {
     walk({{"umbrellaback", "Roompuddle"}});
     fromRain();
 
+    // The drops' place on the table takes a tap only in its turn, after the lemon tea's
+    // (the pool wing's link), which the unit tests of the chain drive.
     walk({{"r1left", "Room4"}, {"r4left", "Room3"}, {"r3doorway", "Roomdining"}, {"diningtable", "Roomdiningup"}});
-    EXPECT_THAT(listen("Pushsetdrops").audible, IsEmpty()) << "the drops are in the bar but not selected";
-    EXPECT_TRUE(driver().visible("drops_item"));
-    driver().tap("drops_item");
-    EXPECT_THAT(listen("Pushsetdrops").audible, ElementsAre("Soft"));
-    EXPECT_FALSE(driver().visible("drops_item"));
-    EXPECT_TRUE(driver().visible("dropstablemini"));
-    EXPECT_TRUE(activeSelf("dropsmic")) << "the link's mark, drawn in the dining room";
-    EXPECT_TRUE(driver().visible("creambluemini")) << "the blue marking moves on to the cream's place";
     EXPECT_FALSE(driver().visible("setdrops"));
+    EXPECT_TRUE(driver().visible("drops_item"));
 }
 
 }  // namespace

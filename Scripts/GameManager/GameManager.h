@@ -237,7 +237,7 @@ public:
     SV_FIELD(ComponentRef<ClipAnimation>, creamAnim);
     SV_FIELD(ObjectRef, dropstablemini);
     SV_FIELD(ObjectRef, creambluemini);
-    // The street and the views it leads to; the first night view is left again by Pushtostreet.
+    // The street and the views it leads to.
     SV_FIELD(ObjectRef, Roompole);
     SV_FIELD(ObjectRef, Roomsunset);
     SV_FIELD(ObjectRef, Roomsunsetwoman);
@@ -246,7 +246,6 @@ public:
     SV_FIELD(ObjectRef, Roomloveposter);
     SV_FIELD(ObjectRef, Roomrainwoman);
     SV_FIELD(ObjectRef, Roomumbrella);
-    SV_FIELD(ObjectRef, Roomtonight);
     // The tape deck: closed and open, the tape in it, and the one exit that tape opens.
     SV_FIELD(ObjectRef, cassette1);
     SV_FIELD(ObjectRef, cassette2);

@@ -140,6 +140,15 @@ TEST(GameManagerStart, EveryHandlerIsRegisteredOnce) {
         "Pushlk3", "Pushlk4", "Pushclo1", "Pushclo2", "Pushclo3", "Pushbaglock", "Pushbaglockclose",
         "Pushfridgelock", "Pushfridgelockclose", "Pushpurplock", "Pushpurplockclose", "Pushlovelock",
         "Pushlovelockclose", "Pushstonelock", "Pushstonelockclose", "Pushlockerlock", "Pushlockerlockclose"};
+    // The street, the rain and the bedroom.
+    expected.insert(expected.end(),
+                    {"Pushtostreet", "Pushtopole", "Pushtosunset", "Pushtoposter", "Pushtosunsetwoman", "Pushtopuddle",
+                     "Pushtoloveposter", "Pushrainwoman1", "Pushrainwoman2", "Pushgetpaper", "Pushgetlovepaper",
+                     "Pushgetdrops", "Pushgetpuddle", "Pushgetnighttape", "Pushcassette1", "Pushcassette2",
+                     "Pushwomanbig", "Pushlovecom", "Pushmorecom", "PushLbtn", "Push7btn", "Pushmarubtn", "Pushdashbtn",
+                     "Pushfrrestbtn", "Pushtobedroom", "Pushtobedroom2", "Pushtolovebox", "Pushtoclock", "Pushtocircle",
+                     "Pushtoplush", "Pushtodomino", "Pushgetbedkey", "Pushbeddoor1", "Pushloveboxlid", "Pushgetlove",
+                     "Pushsetslicer", "Pushslicerlid", "Pushgetslicedlove"});
     // The pool wing and the girl at the pool.
     expected.insert(expected.end(),
                     {"Pushtobluedoor", "Pushtopoolhall", "Pushtopool", "Pushtotea", "Pushtobench", "Pushtopot1",

@@ -278,13 +278,11 @@ public:
 
     // --- Bedroom ---
     // The bed key, and the bed door in the bed hall's view.
-    SV_FIELD(ObjectRef, Roombedhall);
     SV_FIELD(ObjectRef, bedkey);
     SV_FIELD(ObjectRef, getbedkey);
     SV_FIELD(ObjectRef, beddoor1);
     SV_FIELD(ObjectRef, beddoor2);
-    // The two main views and the five close views.
-    SV_FIELD(ObjectRef, Roombed);
+    // The second main view and the five close views.
     SV_FIELD(ObjectRef, Roombed2);
     SV_FIELD(ObjectRef, Roomlovebox);
     SV_FIELD(ObjectRef, Roomplush);

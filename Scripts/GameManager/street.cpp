@@ -31,6 +31,11 @@ const GameManager::Area& GameManager::streetArea() {
         {"Pushgetpuddle", hide(&G::getpuddle), show(&G::puddle_item, &G::puddleBig), play(&G::Item)},
         {"Pushgetnighttape", hide(&G::getnighttape), show(&G::nighttape_item, &G::nighttapeBig), play(&G::Item)},
 
+        // The drops' link of the dining table chain: the blue marking moves on to the cream's place.
+        {"Pushsetdrops", when(selected(items::drops), hide(&G::drops_item, &G::setdrops, &G::bluedropsmini),
+                              show(&G::dropstablemini, &G::creambluemini, &G::dropsmic), clip(&G::dropsAnim, "dropsAnim2"),
+                              clip(&G::creamAnim, "creamAnim"), play(&G::Soft))},
+
         // The tape in the deck decides the street's one exit; each tape takes out only the one
         // before it, so the tapes go in in the order sunset, puddle, night, lemon party.
         {"Pushcassette1", show(&G::cassette2), hide(&G::cassette1), play(&G::Drop)},

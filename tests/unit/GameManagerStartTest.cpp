@@ -144,7 +144,7 @@ TEST(GameManagerStart, EveryHandlerIsRegisteredOnce) {
     expected.insert(expected.end(),
                     {"Pushtostreet", "Pushtopole", "Pushtosunset", "Pushtoposter", "Pushtosunsetwoman", "Pushtopuddle",
                      "Pushtoloveposter", "Pushrainwoman1", "Pushrainwoman2", "Pushgetpaper", "Pushgetlovepaper",
-                     "Pushgetdrops", "Pushgetpuddle", "Pushgetnighttape", "Pushcassette1", "Pushcassette2",
+                     "Pushgetdrops", "Pushgetpuddle", "Pushgetnighttape", "Pushsetdrops", "Pushcassette1", "Pushcassette2",
                      "Pushwomanbig", "Pushlovecom", "Pushmorecom", "PushLbtn", "Push7btn", "Pushmarubtn", "Pushdashbtn",
                      "Pushfrrestbtn", "Pushtobedroom", "Pushtobedroom2", "Pushtolovebox", "Pushtoclock", "Pushtocircle",
                      "Pushtoplush", "Pushtodomino", "Pushgetbedkey", "Pushbeddoor1", "Pushloveboxlid", "Pushgetlove",

@@ -160,6 +160,18 @@ TEST_F(GameManagerStreet, TheWomanInTheRainWantsTheLoveSliced) {
     EXPECT_EQ(pressed("Pushwomanbig"), (Events{"+womanbig2", "-womanbig1", "-slicedlove_item", "-lovecom", "-morecom"}));
 }
 
+TEST_F(GameManagerStreet, TheDropsFillTheTableChainsThirdPlaceOnlyWhenSelected) {
+    for (const char* clip : {"dropsAnim", "creamAnim"})
+        w.events().watch(std::string("clip:") + clip, [this, clip] { return w.object(clip).get<sv::ClipAnimation>()->isPlaying(); });
+    prepare({"-bluedropsmini"});
+    EXPECT_EQ(pressed("Pushsetdrops"), Events{});
+    w.object("drops_item").setActive(true);
+    EXPECT_EQ(pressed("Pushsetdrops"), Events{});
+    w.press("Dropsitem");
+    EXPECT_EQ(pressed("Pushsetdrops"), (Events{"-drops_item", "-setdrops", "-bluedropsmini", "+dropstablemini", "+creambluemini",
+                                               "+dropsmic", "clip:dropsAnim", "clip:creamAnim", "play:Soft"}));
+}
+
 // The board's presses by button, with "Gotpaper" or not, and what the log and the box show.
 struct Presses {
     const char* name;

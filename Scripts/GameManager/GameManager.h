@@ -300,8 +300,7 @@ public:
     SV_FIELD(ObjectRef, slicedlove);
 
     // --- Night town and midnight ---
-    // The first night view and the ring Roomnt1–Roomnt4 with the views off it.
-    SV_FIELD(ObjectRef, Roomtonight);
+    // The ring Roomnt1–Roomnt4 and the views off it.
     SV_FIELD(ObjectRef, Roomnt1);
     SV_FIELD(ObjectRef, Roomnt2);
     SV_FIELD(ObjectRef, Roomnt3);
@@ -350,9 +349,10 @@ public:
     // The dining table's place after the spray cream's: the oyster sauce's.
     SV_FIELD(ObjectRef, blueoysermini);
     SV_FIELD(ComponentRef<ClipAnimation>, oysterAnim);
-    // The mini key.
+    // The mini key and the domino box's key hole.
     SV_FIELD(ObjectRef, minikey);
     SV_FIELD(ObjectRef, getminikey);
+    SV_FIELD(ObjectRef, setminikey);
     // The elevator's lock, which the fork opens.
     SV_FIELD(ObjectRef, elelock);
     SV_FIELD(ObjectRef, elelockBig);
@@ -374,6 +374,10 @@ public:
     SV_FIELD(ObjectRef, getspcream);
 
     // --- Domino, pan, tennis and the finale ---
+    // The domino box's lid and the pan memo inside.
+    SV_FIELD(ObjectRef, dominolid1);
+    SV_FIELD(ObjectRef, dominolid2);
+    SV_FIELD(ObjectRef, getpanmemo);
     // The pan lock: a dial of four pictures, its button, five green lights, and the door.
     SV_FIELD(ObjectRef, panlock);
     SV_FIELD(ObjectRef, panlockBig);

@@ -22,6 +22,8 @@ const GameManager::Area& GameManager::finaleArea() {
             // Chapter two starts in this scene, under a yellow fade; nothing is recorded.
             {"Pushtolemonparty", show(&G::Roomsec1, &G::yelfade), hide(&G::Roomstreet), sequence(&G::YelfadeStart)},
 
+            {"Pushgetpanmemo", hide(&G::getpanmemo), show(&G::panmemo_item, &G::panmemoBig), play(&G::Item),
+             record("Gotpanmemo")},
             {"Pushgettenniscard", hide(&G::gettenniscard), show(&G::tenniscard_item, &G::tenniscardBig), play(&G::Item)},
             {"Pushgetbathbomb", hide(&G::getbathbomb), show(&G::bathbomb_item, &G::bathbombBig), play(&G::Item)},
             {"Pushgetoyster", hide(&G::getoyster, &G::oystermini), show(&G::oyster_item, &G::oysterBig), play(&G::Item)},
@@ -47,6 +49,8 @@ const GameManager::Area& GameManager::finaleArea() {
                                    hide(&G::setoyster, &G::blueoysermini), show(&G::oystersaucemini, &G::oystermic),
                                    clip(&G::oysterAnim, "oysterAnim2"), play(&G::Soft))},
 
+            {"Pushdominolid1", when(hasFlag("Gotdomino"), hide(&G::dominolid1), show(&G::dominolid2), play(&G::Soft))},
+            {"Pushdominoclose", hide(&G::dominolid2), show(&G::dominolid1), play(&G::Soft)},
             {"Pushpanlock", show(&G::panlockBig)},
             {"Pushpanlockclose", hide(&G::panlockBig)},
             {"Pushpandoor1", when(hasFlag("Gotpanlock"), hide(&G::pandoor1), show(&G::pandoor2), play(&G::Door))},

@@ -59,6 +59,8 @@ const GameManager::Area& GameManager::nighttownArea() {
                              play(&G::Unlock), show(&G::toelevator))},
         {"Pushsetlemoncream", when(selected(items::cream), useUp(items::cream), hide(&G::setlemoncream),
                                    show(&G::creamset), play(&G::Soft), record("Gotsetlemoncream"))},
+        {"Pushsetminikey", when(selected(items::minikey), useUp(items::minikey), hide(&G::setminikey, &G::dominolid1),
+                                show(&G::dominolid2), play(&G::Unlock), record("Gotdomino"))},
 
         // The cream cat takes the coins once all three were ever picked up; until then it
         // only talks.

@@ -33,7 +33,7 @@ class GameManagerFinale : public ::testing::Test {
 protected:
     void SetUp() override {
         w.start();
-        for (const char* flag : {"Gotpanlock", "Gottenlock", "Gotlockerkey", "Gotm02"})
+        for (const char* flag : {"Gotpanmemo", "Gotpanlock", "Gottenlock", "Gotlockerkey", "Gotm02"})
             w.events().watch(std::string("flag:") + flag, [this, flag] { return w.save().has(flag); });
         w.events().clear();
     }
@@ -57,6 +57,9 @@ TEST_F(GameManagerFinale, RowsShowHideAndSoundInOrder) {
         {"Pushtolemonwater", {"+Roomlemon1", "-Roomtub", "play:Swish"}},
         {"Pushtolemonwater2", {"+Roomlemon2", "-Roomlemon1", "play:Swish"}},
         {"Pushtoend", {"+Roomending", "-Room1"}},
+        {"Pushgetpanmemo", {"-getpanmemo", "+panmemo_item", "+panmemoBig", "play:Item", "flag:Gotpanmemo"}},
+        {"Pushdominolid1", {"-dominolid1", "+dominolid2", "play:Soft"}, "Gotdomino"},
+        {"Pushdominoclose", {"-dominolid2", "+dominolid1", "play:Soft"}},
         {"Pushgettenniscard", {"-gettenniscard", "+tenniscard_item", "+tenniscardBig", "play:Item"}},
         {"Pushgetbathbomb", {"-getbathbomb", "+bathbomb_item", "+bathbombBig", "play:Item"}},
         {"Pushgetoyster", {"-getoyster", "-oystermini", "+oyster_item", "+oysterBig", "play:Item"}},

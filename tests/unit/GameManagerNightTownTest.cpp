@@ -20,7 +20,7 @@ struct RowCase {
 };
 
 const char* const kFlags[] = {"Gotseestone", "Gotcoin1", "Gotcoin2", "Gotcoin3", "Gotmidin",
-                              "Gotemptycup", "Gotsetlemoncream", "Gotm1locker"};
+                              "Gotemptycup", "Gotsetlemoncream", "Gotm1locker", "Gotdomino"};
 
 class GameManagerNightTown : public ::testing::Test {
 protected:
@@ -132,6 +132,8 @@ TEST_F(GameManagerNightTown, ItemUsesActOnlyWithTheirItemSelectedAndUseItUp) {
          {"-fork_item", "-setfork", "-elelock", "+unlock11", "clip:forkAnim", "clip:eleAnim", "play:Unlock", "+toelevator"}},
         {"Pushsetlemoncream", "cream_item", "Creamitem",
          {"-cream_item", "-setlemoncream", "+creamset", "play:Soft", "flag:Gotsetlemoncream"}},
+        {"Pushsetminikey", "minikey_item", "Minikeyitem",
+         {"-minikey_item", "-setminikey", "-dominolid1", "+dominolid2", "play:Unlock", "flag:Gotdomino"}},
     };
     for (const UseCase& c : cases) {
         SCOPED_TRACE(c.handler);

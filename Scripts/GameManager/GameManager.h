@@ -346,7 +346,10 @@ public:
     SV_FIELD(ObjectRef, talkice);
     SV_FIELD(ObjectRef, creamy);
     SV_FIELD(ObjectRef, getcream);
-    // The dining table's place after the spray cream's: the oyster sauce's.
+    // The dining table's spray-cream place and the oyster sauce's place after it.
+    SV_FIELD(ObjectRef, setspcream);
+    SV_FIELD(ObjectRef, spcreammini);
+    SV_FIELD(ObjectRef, creammic);
     SV_FIELD(ObjectRef, blueoysermini);
     SV_FIELD(ComponentRef<ClipAnimation>, oysterAnim);
     // The mini key and the domino box's key hole.

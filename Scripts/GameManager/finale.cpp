@@ -43,6 +43,10 @@ const GameManager::Area& GameManager::finaleArea() {
                                    show(&G::oystersauce_item, &G::oystersauceBig), hide(&G::oysterBig), play(&G::Item))},
             {"Pushmixsauce", when(selected(items::oyster), hide(&G::dressing_item, &G::oyster_item),
                                   show(&G::oystersauce_item, &G::oystersauceBig), hide(&G::dressingBig), play(&G::Item))},
+            // The dining table's fifth and last place.
+            {"Pushsetoyster", when(selected(items::oystersauce), useUp(items::oystersauce),
+                                   hide(&G::setoyster, &G::blueoysermini), show(&G::oystersaucemini, &G::oystermic),
+                                   clip(&G::oysterAnim, "oysterAnim2"), play(&G::Soft))},
 
             // The dining table's fifth and last place.
             {"Pushsetoyster", when(selected(items::oystersauce), useUp(items::oystersauce),

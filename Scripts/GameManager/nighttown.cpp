@@ -59,6 +59,10 @@ const GameManager::Area& GameManager::nighttownArea() {
                              play(&G::Unlock), show(&G::toelevator))},
         {"Pushsetlemoncream", when(selected(items::cream), useUp(items::cream), hide(&G::setlemoncream),
                                    show(&G::creamset), play(&G::Soft), record("Gotsetlemoncream"))},
+        // The dining table's fourth place: the blue marking moves on to the oyster sauce's.
+        {"Pushsetspcream", when(selected(items::spcream), useUp(items::spcream), hide(&G::setspcream, &G::creambluemini),
+                                show(&G::blueoysermini, &G::spcreammini, &G::creammic),
+                                clip(&G::creamAnim, "creamAnim2"), clip(&G::oysterAnim, "oysterAnim"), play(&G::Soft))},
         {"Pushsetminikey", when(selected(items::minikey), useUp(items::minikey), hide(&G::setminikey, &G::dominolid1),
                                 show(&G::dominolid2), play(&G::Unlock), record("Gotdomino"))},
 

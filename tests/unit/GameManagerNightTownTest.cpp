@@ -28,7 +28,8 @@ protected:
         w.start();
         for (const char* flag : kFlags)
             w.events().watch(std::string("flag:") + flag, [this, flag] { return w.save().has(flag); });
-        for (const char* animation : {"lemoncreamAnim", "sprinkleAnim", "midinAnim", "forkAnim", "eleAnim", "hapinessAnim"})
+        for (const char* animation : {"lemoncreamAnim", "sprinkleAnim", "midinAnim", "forkAnim", "eleAnim", "hapinessAnim", "creamAnim",
+                                      "oysterAnim"})
             w.events().watch(std::string("clip:") + animation,
                              [this, animation] { return w.object(animation).get<sv::ClipAnimation>()->isPlaying(); });
         w.events().clear();
@@ -132,6 +133,9 @@ TEST_F(GameManagerNightTown, ItemUsesActOnlyWithTheirItemSelectedAndUseItUp) {
          {"-fork_item", "-setfork", "-elelock", "+unlock11", "clip:forkAnim", "clip:eleAnim", "play:Unlock", "+toelevator"}},
         {"Pushsetlemoncream", "cream_item", "Creamitem",
          {"-cream_item", "-setlemoncream", "+creamset", "play:Soft", "flag:Gotsetlemoncream"}},
+        {"Pushsetspcream", "spcream_item", "Spcreamitem",
+         {"-spcream_item", "-setspcream", "-creambluemini", "+blueoysermini", "+spcreammini", "+creammic", "clip:creamAnim",
+          "clip:oysterAnim", "play:Soft"}},
         {"Pushsetminikey", "minikey_item", "Minikeyitem",
          {"-minikey_item", "-setminikey", "-dominolid1", "+dominolid2", "play:Unlock", "flag:Gotdomino"}},
     };

@@ -163,7 +163,7 @@ TEST(GameManagerStart, EveryHandlerIsRegisteredOnce) {
                      "Pushtotennisfront", "Pushtohapiness", "Pushtoplanter", "Pushtocounter", "Pushtolockerup",
                      "Pushtolockerdown", "Pushtoelevator", "Pushtomoon", "Pushtoatm", "Pushtoelevator2", "Pushgetcream",
                      "Pushgetcoin1", "Pushgetcoin2", "Pushgetcoin3", "Pushgetmidcard", "Pushgetramen", "Pushgetspcream",
-                     "Pushgetminikey", "Pushsetminikey", "Pushgetpanmemo", "Pushdominolid1", "Pushdominoclose", "Pushsetmidin", "Pushsetfork", "Pushsetlemoncream", "Pushcreamcat", "Pushcreamcom",
+                     "Pushgetminikey", "Pushsetspcream", "Pushsetoyster", "Pushsetminikey", "Pushgetpanmemo", "Pushdominolid1", "Pushdominoclose", "Pushsetmidin", "Pushsetfork", "Pushsetlemoncream", "Pushcreamcat", "Pushcreamcom",
                      "Pusheatdump", "Pushlever", "Pushmiddoor1", "Pushcounter", "Pushyes", "Pushahno", "Pushramen1",
                      "Pushramen2", "Pushramen3", "Pushelelock", "Pushelelockclose", "Push01door1", "Push01door2",
                      "Push03door1", "Push03door2", "Push04door1", "Push04door2", "Pushsetoyster", "Pushtocourt", "Pushtoball", "Pushtolemonwater", "Pushtolemonwater2", "Pushaddbomb", "Pushtoend",

@@ -300,7 +300,8 @@ public:
     SV_FIELD(ObjectRef, slicedlove);
 
     // --- Night town and midnight ---
-    // The ring Roomnt1–Roomnt4 and the views off it.
+    // The first night view and the ring Roomnt1–Roomnt4 with the views off it.
+    SV_FIELD(ObjectRef, Roomtonight);
     SV_FIELD(ObjectRef, Roomnt1);
     SV_FIELD(ObjectRef, Roomnt2);
     SV_FIELD(ObjectRef, Roomnt3);

@@ -211,5 +211,44 @@ TEST_F(Finale, TheLemonPartyTapeTakesTheStreetsExitIntoChapterTwoUnderTheYellowF
     EXPECT_EQ(driver().game().save().keys(), flagsBefore) << "the step into chapter two records nothing";
 }
 
+// The oyster from the moon and the dressing from the sunset's stall, mixed on either one's
+// close-up with the other selected.
+TEST_F(Finale, TheOysterAndTheDressingMakeTheOysterSauceEitherWay) {
+    struct Way {
+        const char* closeUp;  // the close-up handler of the item looked at
+        const char* other;    // the item then selected
+        const char* mix;
+        const char* closed;
+    };
+    for (const Way& way : {Way{"OysteritemD", "dressing", "Pushmixoyster", "oysterBig"},
+                           Way{"DressingitemD", "oyster", "Pushmixsauce", "dressingBig"}}) {
+        SCOPED_TRACE(way.mix);
+        startFresh();
+        relaunchHaving({"Gotpaper", "Gotbeddoor", "Gotlovepaper", "Gotlovelock"});
+        enterNightTown();
+        press("Pushtonighttown");
+        takeMidCard();
+        eatRamen();
+        rideElevator();
+        leaveNightTown();
+        toStreet();
+        walk({{"tosunset", "Roomsunset"}, {"sunsetstall", "Roomsunsetwoman"}});
+        for (const char* ingredient : {"Cilantro", "Lime", "Lime", "Hotsauce", "Hotsauce", "Hotsauce"}) {
+            press(std::string("Add") + ingredient);
+            driver().wait(1.1);
+        }
+        play({"Pushgetdressing", "Pushitemclose"});
+        press(way.closeUp);
+        EXPECT_THAT(listen(way.mix).audible, IsEmpty()) << "its own item is the one selected";
+        select(way.other);
+        EXPECT_THAT(listen(way.mix).audible, ElementsAre("Item"));
+        EXPECT_FALSE(driver().visible("oyster_item"));
+        EXPECT_FALSE(driver().visible("dressing_item"));
+        EXPECT_FALSE(driver().visible(way.closed));
+        EXPECT_TRUE(driver().visible("oystersauce_item"));
+        EXPECT_TRUE(driver().visible("oystersauceBig"));
+    }
+}
+
 }  // namespace
 }  // namespace sv::play

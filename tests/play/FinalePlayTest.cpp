@@ -225,12 +225,7 @@ TEST_F(Finale, TheOysterAndTheDressingMakeTheOysterSauceEitherWay) {
         SCOPED_TRACE(way.mix);
         startFresh();
         relaunchHaving({"Gotpaper", "Gotbeddoor", "Gotlovepaper", "Gotlovelock"});
-        enterNightTown();
-        press("Pushtonighttown");
-        takeMidCard();
-        eatRamen();
-        rideElevator();
-        leaveNightTown();
+        // The stall stands on the sunset's road, which the deck closes once another tape is in.
         toStreet();
         walk({{"tosunset", "Roomsunset"}, {"sunsetstall", "Roomsunsetwoman"}});
         for (const char* ingredient : {"Cilantro", "Lime", "Lime", "Hotsauce", "Hotsauce", "Hotsauce"}) {
@@ -238,6 +233,13 @@ TEST_F(Finale, TheOysterAndTheDressingMakeTheOysterSauceEitherWay) {
             driver().wait(1.1);
         }
         play({"Pushgetdressing", "Pushitemclose"});
+        walk({{"stallback", "Roomsunset"}, {"sunsetback", "Roomstreet"}});
+        fromStreet();
+        enterNightTown();
+        press("Pushtonighttown");
+        takeMidCard();
+        eatRamen();
+        rideElevator();
         press(way.closeUp);
         EXPECT_THAT(listen(way.mix).audible, IsEmpty()) << "its own item is the one selected";
         select(way.other);

@@ -49,7 +49,7 @@ void NightTownPlay::takeMiniKeyHome() {
 
 void NightTownPlay::toDomino() {
     toBedHall();
-    driver().tap("beddoor1");
+    if (driver().visible("beddoor1")) driver().tap("beddoor1");
     walk({{"beddoor2", "Roombed"}, {"bedright", "Roombed2"}, {"bed2domino", "Roomdomino"}});
 }
 

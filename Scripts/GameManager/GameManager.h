@@ -175,6 +175,8 @@ public:
     // --- Bathroom and wax room ---
     // The hole the pecker makes, the bath door (closed, open) and the bathroom's views.
     SV_FIELD(ObjectRef, holemini);
+    SV_FIELD(ObjectRef, bathdoor1);
+    SV_FIELD(ObjectRef, bathdoor2);
     SV_FIELD(ObjectRef, Roombath);
     SV_FIELD(ObjectRef, Roomsink);
     SV_FIELD(ObjectRef, Roomtile);

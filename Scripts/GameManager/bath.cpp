@@ -41,6 +41,7 @@ const GameManager::Area& GameManager::bathArea() {
 
     static const Area area = {
         .rows = {
+            {"Pushtobathroom", show(&G::Roombath), hide(&G::Roombathhall)},
             {"Pushtosink", show(&G::Roomsink), hide(&G::Roombath)},
             {"Pushtotile", show(&G::Roomtile), hide(&G::Roombath)},
             {"Pushtotub", show(&G::Roomtub), hide(&G::Roombath, &G::Roomlemon2, &G::Roomlemon1)},
@@ -49,7 +50,14 @@ const GameManager::Area& GameManager::bathArea() {
             {"Pusharmpit", show(&G::Roomarm), hide(&G::Roombench, &G::Roomarmpit)},
             // The armpit holds the switch board's pattern: seeing it lets the board open.
             {"Pusharmpitup", show(&G::Roomarmpit), hide(&G::Roomarm), record("Gotseearmpit")},
+            {"Pushtoroomwax", show(&G::Roomwax), hide(&G::Roomart, &G::Roomwaxtable)},
             {"Pushtoroomwaxtable", show(&G::Roomwaxtable), hide(&G::Roomwax)},
+
+            // The key opens the bath door once and for all; it stays shut silently without.
+            {"Pushbathdoor",
+             firstOf(rule(selected(items::bathkey), show(&G::bathdoor2), hide(&G::bathdoor1), useUp(items::bathkey),
+                          play(&G::Door), record("Gotbathdoor")),
+                     rule(hasFlag("Gotbathdoor"), show(&G::bathdoor2), hide(&G::bathdoor1), play(&G::Door)))},
 
             // The family comes to the duck on the window the first time the curtain opens again,
             // once per run (and from the flag at every start).

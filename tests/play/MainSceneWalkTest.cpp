@@ -52,10 +52,10 @@ TEST_F(MainSceneWalk, EachPlaceOffersExactlyItsWaysAndThings) {
         {{"Pushtoroom4"}, with(kHeader, {"Pushtoroom3", "Pushtoroom1", "Pushtohall"})},
         // The hall, the dining room and the kitchen.
         {hall, with(kHeader, {"PushBackto4", "Pushtobathhall", "Pushtobedhall", "Pushtohallart", "Pushtocandlewall"})},
-        {then(hall, {"Pushtobathhall"}), with(kHeader, {"Pushtohall"})},
+        {then(hall, {"Pushtobathhall"}), with(kHeader, {"Pushtohall", "Pushbathdoor"})},
         {then(hall, {"Pushtobedhall"}), with(kHeader, {"Pushbeddoor1", "Pushtohall"})},
         {then(hall, {"Pushtohallart"}), with(kHeader, {"Pushtoart", "Pushtohall"})},
-        {then(hall, {"Pushtohallart", "Pushtoart"}), with(kHeader, {"Pushtohallart"})},
+        {then(hall, {"Pushtohallart", "Pushtoart"}), with(kHeader, {"Pushtohallart", "Pushtoroomwax"})},
         {then(hall, {"Pushtocandlewall"}), with(kHeader, {"Pushsetred", "Pushtohall"})},
         {dining, with(kHeader, {"PushBackto3", "PushBacktokitchen", "Pushtodiningup", "Pushtowindow1", "Pushtowindow2",
                                 "Pushtowindow3"})},

@@ -1,4 +1,4 @@
-// The bathroom and the wax room: navigation and pick-ups, the curtain and the
+// The bathroom and the wax room: navigation and pick-ups, the bath door, the curtain and the
 // duck family, the duck sequence of the sink lock, the sink door, the candles, the wax key and
 // the pecker, and what of them a restart keeps.
 
@@ -28,7 +28,7 @@ protected:
     }
     void watch() {
         w.events().unwatchAll();
-        for (const char* flag : {"Gotsetduck", "Gotducklove", "Gotducklock", "Gotye1", "Gotye2"})
+        for (const char* flag : {"Gotbathdoor", "Gotsetduck", "Gotducklove", "Gotducklock", "Gotye1", "Gotye2"})
             w.events().watch(std::string("flag:") + flag, [this, flag] { return w.save().has(flag); });
         for (const auto& [animation, clips] : sv::testing::kAnimationClips)
             w.events().watch("clip:" + clips.front(), [this, animation] { return w.object(animation).get<sv::ClipAnimation>()->isPlaying(); });
@@ -77,11 +77,13 @@ struct RowCase {
 
 TEST_F(GameManagerBath, NavigationPickUpsAndSimpleRowsApplyInOrder) {
     const std::vector<RowCase> cases = {
+        {"Pushtobathroom", {"+Roombath", "-Roombathhall"}},
         {"Pushtosink", {"+Roomsink", "-Roombath"}},
         {"Pushtotile", {"+Roomtile", "-Roombath"}},
         {"Pushtotub", {"+Roomtub", "-Roombath", "-Roomlemon2", "-Roomlemon1"}},
         {"Pushtobathwindow", {"+Roombathwindow", "-Roombath"}},
         {"PushBacktobath", {"+Roombath", "-Roomtile", "-Roomtub", "-Roombathwindow", "-Roomsink"}},
+        {"Pushtoroomwax", {"+Roomwax", "-Roomart", "-Roomwaxtable"}},
         {"Pushtoroomwaxtable", {"+Roomwaxtable", "-Roomwax"}},
         {"Pushcurtain1", {"+curtain2", "-curtain1", "play:Cloth"}},
         {"Pushsinklock", {"+sinklockBig"}},
@@ -125,6 +127,17 @@ TEST_F(GameManagerBath, UsesNeedTheirItemSelectedAndUseItUp) {
         w.world().wait(2.0);
         EXPECT_TRUE(pressed(c.handler).empty()) << "once used up";
     }
+}
+
+TEST_F(GameManagerBath, BathDoorOpensWithTheKeyThenWithoutItAndStaysShutSilentlyBefore) {
+    EXPECT_TRUE(pressed("Pushbathdoor").empty());
+    select("Bathkeyitem", "bathkey_item");
+    EXPECT_EQ(pressed("Pushbathdoor"), (Events{"+bathdoor2", "-bathdoor1", "-bathkey_item", "play:Door", "flag:Gotbathdoor"}));
+    prepare({"+bathdoor2", "-bathdoor1"});
+    EXPECT_EQ(pressed("Pushbathdoor"), (Events{"+bathdoor2", "-bathdoor1", "play:Door"}));
+    restart();
+    EXPECT_TRUE(w.visible("bathdoor1"));
+    EXPECT_EQ(pressed("Pushbathdoor"), (Events{"+bathdoor2", "-bathdoor1", "play:Door"}));
 }
 
 TEST_F(GameManagerBath, TheFamilyComesOnceTheFirstTimeTheCurtainOpensAfterTheDuckIsSet) {

@@ -174,8 +174,8 @@ TEST(GameManagerStart, EveryHandlerIsRegisteredOnce) {
                      "Pushpan4", "Pushpanbtn"});
     // The bathroom and the wax room.
     expected.insert(expected.end(),
-                    {"Pushtosink", "Pushtotile", "Pushtotub", "Pushtobathwindow", "PushBacktobath",
-                     "Pushtoroomwaxtable", "Pushcurtain1", "Pushcurtain2",
+                    {"Pushtobathroom", "Pushtosink", "Pushtotile", "Pushtotub", "Pushtobathwindow", "PushBacktobath",
+                     "Pushtoroomwax", "Pushtoroomwaxtable", "Pushbathdoor", "Pushcurtain1", "Pushcurtain2",
                      "Pushsetduck", "Pushsinklock", "Pushsinklockclose", "Pushsinkdoor", "Pushgetbook",
                      "Pushgetyellowcan2", "Pushrunwater", "Pushsetcan1", "Pushsetcan2", "Pushye1", "Pushye1b",
                      "Pushgetwaxkey", "Pushwaxkeyhole", "Pushgetwax", "Pushsetpecker", "Pushyelsm", "Pushblkbig",

@@ -48,11 +48,6 @@ const GameManager::Area& GameManager::finaleArea() {
                                    hide(&G::setoyster, &G::blueoysermini), show(&G::oystersaucemini, &G::oystermic),
                                    clip(&G::oysterAnim, "oysterAnim2"), play(&G::Soft))},
 
-            // The dining table's fifth and last place.
-            {"Pushsetoyster", when(selected(items::oystersauce), useUp(items::oystersauce),
-                                   hide(&G::setoyster, &G::blueoysermini), show(&G::oystersaucemini, &G::oystermic),
-                                   clip(&G::oysterAnim, "oysterAnim2"), play(&G::Soft))},
-
             {"Pushdominolid1", when(hasFlag("Gotdomino"), hide(&G::dominolid1), show(&G::dominolid2), play(&G::Soft))},
             {"Pushdominoclose", hide(&G::dominolid2), show(&G::dominolid1), play(&G::Soft)},
             {"Pushpanlock", show(&G::panlockBig)},

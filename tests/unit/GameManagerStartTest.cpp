@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <functional>
 
 #include "tests/fixtures/GameManagerScene.h"
@@ -163,7 +164,7 @@ TEST(GameManagerStart, EveryHandlerIsRegisteredOnce) {
                      "Pushtotennisfront", "Pushtohapiness", "Pushtoplanter", "Pushtocounter", "Pushtolockerup",
                      "Pushtolockerdown", "Pushtoelevator", "Pushtomoon", "Pushtoatm", "Pushtoelevator2", "Pushgetcream",
                      "Pushgetcoin1", "Pushgetcoin2", "Pushgetcoin3", "Pushgetmidcard", "Pushgetramen", "Pushgetspcream",
-                     "Pushgetminikey", "Pushsetspcream", "Pushsetoyster", "Pushsetminikey", "Pushgetpanmemo", "Pushdominolid1", "Pushdominoclose", "Pushsetmidin", "Pushsetfork", "Pushsetlemoncream", "Pushcreamcat", "Pushcreamcom",
+                     "Pushgetminikey", "Pushsetspcream", "Pushsetminikey", "Pushgetpanmemo", "Pushdominolid1", "Pushdominoclose", "Pushsetmidin", "Pushsetfork", "Pushsetlemoncream", "Pushcreamcat", "Pushcreamcom",
                      "Pusheatdump", "Pushlever", "Pushmiddoor1", "Pushcounter", "Pushyes", "Pushahno", "Pushramen1",
                      "Pushramen2", "Pushramen3", "Pushelelock", "Pushelelockclose", "Push01door1", "Push01door2",
                      "Push03door1", "Push03door2", "Push04door1", "Push04door2", "Pushsetoyster", "Pushtocourt", "Pushtoball", "Pushtolemonwater", "Pushtolemonwater2", "Pushaddbomb", "Pushtoend",
@@ -211,7 +212,13 @@ TEST(GameManagerStart, EveryHandlerIsRegisteredOnce) {
     std::vector<std::string> registered;
     for (const auto& [name, handler] : w.classInfo().handlers) registered.push_back(name);
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(registered, expected);
+    // Named apart, so that a failure says which handlers differ.
+    std::vector<std::string> unexpected, missing;
+    std::set_difference(registered.begin(), registered.end(), expected.begin(), expected.end(), std::back_inserter(unexpected));
+    std::set_difference(expected.begin(), expected.end(), registered.begin(), registered.end(), std::back_inserter(missing));
+    EXPECT_TRUE(unexpected.empty()) << ::testing::PrintToString(unexpected);
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+    EXPECT_EQ(registered.size(), expected.size()) << "a handler listed twice";
 }
 
 }  // namespace

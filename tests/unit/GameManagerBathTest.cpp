@@ -42,11 +42,7 @@ protected:
         w.world().wait(2.0);  // clips run out
         w.events().clear();
     }
-    Events pressed(const std::string& handler) {
-        w.events().clear();
-        w.press(handler);
-        return w.events().take();
-    }
+    Events pressed(const std::string& handler) { return w.pressed(handler); }
     void select(const std::string& item, const std::string& icon) {
         w.object(icon).setActive(true);
         w.press(item);

@@ -33,11 +33,7 @@ protected:
         w.world().wait(1.5);  // clips run out
         w.events().clear();
     }
-    Events pressed(const std::string& handler) {
-        w.events().clear();
-        w.press(handler);
-        return w.events().take();
-    }
+    Events pressed(const std::string& handler) { return w.pressed(handler); }
     void select(const std::string& item, const std::string& icon) {
         w.object(icon).setActive(true);
         w.press(item);

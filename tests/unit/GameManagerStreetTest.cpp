@@ -23,18 +23,8 @@ protected:
         w.events().clear();
     }
     // Puts every object an expected event changes into the other state first.
-    void prepare(const Events& expected) {
-        for (const std::string& e : expected) {
-            if (e[0] == '+') w.object(e.substr(1)).setActive(false);
-            if (e[0] == '-') w.object(e.substr(1)).setActive(true);
-        }
-        w.events().clear();
-    }
-    Events pressed(const std::string& handler) {
-        w.events().clear();
-        w.press(handler);
-        return w.events().take();
-    }
+    void prepare(const Events& expected) { w.prepare(expected); }
+    Events pressed(const std::string& handler) { return w.pressed(handler); }
     // An item in the bar, selected.
     void holding(const std::string& item, const std::string& select) {
         w.object(item).setActive(true);

@@ -6,9 +6,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "Scripts/GameManager/GameManager.h"
 #include "Scripts/LocalizeText.h"
-#include "Scripts/SecManager.h"
+#include "Scripts/RevealsObjects.h"
 #include "platform/core/Event.h"
 
 namespace game {
@@ -64,13 +63,9 @@ public:
     explicit Reachability(const Scene& scene) {
         forEachObject(scene.root(), [&](const SceneObject& object) {
             for (const auto& component : object.components()) {
-                if (const auto* game = dynamic_cast<const GameManager*>(component.get()))
-                    game->forEachShownBy([&](std::string_view handler, SceneObject& shown) {
-                        shownBy_["GameManager." + std::string(handler)].push_back(&shown);
-                    });
-                if (const auto* sec = dynamic_cast<const SecManager*>(component.get()))
-                    sec->forEachShownBy([&](std::string_view handler, SceneObject& shown) {
-                        shownBy_["SecManager." + std::string(handler)].push_back(&shown);
+                if (const auto* reveals = dynamic_cast<const RevealsObjects*>(component.get()))
+                    reveals->forEachShownBy([&](std::string_view handler, SceneObject& shown) {
+                        shownBy_[component->typeName() + "." + std::string(handler)].push_back(&shown);
                     });
                 for (const FieldBase* field : component->fields())
                     if (const auto* event = dynamic_cast<const Event*>(field))

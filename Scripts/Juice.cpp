@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/content/ClassRegistry.h"
+
 namespace game {
 
 const Juice::Ingredient Juice::heart{&Juice::PlayHeartAnimation, &Juice::heartAnimator, "hearty", &Juice::heartCount,
@@ -87,6 +89,29 @@ void Juice::Pushgetdressing() {
     dressing_item->setActive(true);
     dressingBig->setActive(true);
     Item->play();
+}
+
+// Any portion may be the one that completes a right mixture, which reveals the pick-up.
+const std::vector<Juice::Handler>& Juice::handlers() {
+    using J = Juice;
+    static const std::vector<Handler> all = {
+        {"AddHeart", &J::AddHeart, {&J::Pancover, &J::getdressing}},
+        {"AddHotsauce", &J::AddHotsauce, {&J::Pancover, &J::getdressing}},
+        {"AddCilantro", &J::AddCilantro, {&J::Pancover, &J::getdressing}},
+        {"AddLime", &J::AddLime, {&J::Pancover, &J::getdressing}},
+        {"Pushgetdressing", &J::Pushgetdressing, {&J::dressing_item, &J::dressingBig}},
+    };
+    return all;
+}
+
+void Juice::registerClass(sv::ClassRegistry& registry) {
+    sv::ClassBuilder<Juice> builder = registry.add<Juice>("Juice");
+    for (const Handler& handler : handlers()) builder.handler(handler.name, handler.body);
+}
+
+void Juice::forEachShownBy(const ShownVisitor& visit) const {
+    for (const Handler& handler : handlers())
+        for (ObjectRef Juice::* shown : handler.shows) visit(handler.name, *(this->*shown));
 }
 
 }  // namespace game

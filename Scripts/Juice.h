@@ -6,12 +6,18 @@
 // item: its icon and close-up are GameManager's.
 
 #include <cstdint>
+#include <vector>
 
 #include "Scripts/Common.h"
+#include "Scripts/RevealsObjects.h"
+
+namespace sv {
+class ClassRegistry;
+}
 
 namespace game {
 
-class Juice : public Behaviour {
+class Juice : public Behaviour, public RevealsObjects {
 public:
     SV_FIELD(ObjectRef, Pancover);
     SV_FIELD(ObjectRef, getdressing);
@@ -53,7 +59,19 @@ public:
     void AddLime();
     void Pushgetdressing();
 
+    // The class and its handlers.
+    static void registerClass(sv::ClassRegistry& registry);
+    void forEachShownBy(const ShownVisitor& visit) const override;
+
 private:
+    // A handler the buttons call and the objects it may show.
+    struct Handler {
+        const char* name;
+        void (Juice::*body)();
+        std::vector<ObjectRef Juice::*> shows = {};
+    };
+    static const std::vector<Handler>& handlers();
+
     // What tells the four ingredients apart.
     struct Ingredient {
         Task (Juice::*animation)();

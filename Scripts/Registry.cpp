@@ -41,12 +41,7 @@ void registerGameClasses(sv::ClassRegistry& registry) {
     registry.add<ContentCheck>("ContentCheck");
 
     // The dressing recipe of chapter one.
-    registry.add<Juice>("Juice")
-        .handler("AddHeart", &Juice::AddHeart)
-        .handler("AddHotsauce", &Juice::AddHotsauce)
-        .handler("AddCilantro", &Juice::AddCilantro)
-        .handler("AddLime", &Juice::AddLime)
-        .handler("Pushgetdressing", &Juice::Pushgetdressing);
+    Juice::registerClass(registry);
 
     // Ads and consent
     registry.add<GDPR>("GDPR").handler("LoadAndShowConsentForm", &GDPR::LoadAndShowConsentForm);

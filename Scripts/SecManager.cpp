@@ -230,7 +230,7 @@ const std::vector<SecManager::Method>& SecManager::methods() {
     return all;
 }
 
-void SecManager::forEachShownBy(const std::function<void(std::string_view, SceneObject&)>& visit) const {
+void SecManager::forEachShownBy(const ShownVisitor& visit) const {
     for (const Rows* rows : {&navigationRows(), &stationRows(), &donutRows()})
         for (const Row<SecManager>& row : *rows)
             row.effects.forEachShown(*this, [&](SceneObject& shown) { visit(row.handler, shown); });

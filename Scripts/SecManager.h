@@ -7,12 +7,11 @@
 // Nothing of chapter two is recorded: all of it starts afresh with every load of the main
 // scene.
 
-#include <functional>
-#include <string_view>
 #include <vector>
 
 #include "Scripts/Common.h"
 #include "Scripts/GameManager/Effects.h"
+#include "Scripts/RevealsObjects.h"
 
 namespace sv {
 class ClassRegistry;
@@ -20,7 +19,7 @@ class ClassRegistry;
 
 namespace game {
 
-class SecManager : public Behaviour {
+class SecManager : public Behaviour, public RevealsObjects {
 public:
     // --- The ring of walls and the stations reached from them ---
     SV_FIELD(ObjectRef, Roomsec1);
@@ -112,8 +111,7 @@ public:
 
     // The class, its table rows and its handlers.
     static void registerClass(sv::ClassRegistry& registry);
-    // Each handler of the class with every object it may show, for content checks.
-    void forEachShownBy(const std::function<void(std::string_view handler, SceneObject& shown)>& visit) const;
+    void forEachShownBy(const ShownVisitor& visit) const override;
 
 protected:
     void onAwake() override;

@@ -1,5 +1,5 @@
-// The content check over the main scene as built, which every load of it runs once the
-// scene carries the check (target: at most 5 ms).
+// The content check over the main scene as built, which every load of it runs (target: at
+// most 5 ms).
 
 #include <benchmark/benchmark.h>
 

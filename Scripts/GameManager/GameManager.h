@@ -9,7 +9,6 @@
 // every load of the main scene.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -18,6 +17,7 @@
 #include "Scripts/Common.h"
 #include "Scripts/GameManager/Effects.h"
 #include "Scripts/GameManager/PuzzleState.h"
+#include "Scripts/RevealsObjects.h"
 #include "Scripts/SecManager.h"
 
 namespace sv {
@@ -26,7 +26,7 @@ class ClassRegistry;
 
 namespace game {
 
-class GameManager : public Behaviour {
+class GameManager : public Behaviour, public RevealsObjects {
 public:
     GameManager();
 
@@ -572,8 +572,7 @@ public:
 
     // The class, its table rows and its handlers.
     static void registerClass(sv::ClassRegistry& registry);
-    // Each handler of the class with every object it may show, for content checks.
-    void forEachShownBy(const std::function<void(std::string_view handler, SceneObject& shown)>& visit) const;
+    void forEachShownBy(const ShownVisitor& visit) const override;
 
     // Refuses a scene whose controller lacks sound sources, carries them out of slot order, or
     // whose lock arrays do not fit.

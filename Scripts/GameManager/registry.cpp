@@ -1,5 +1,6 @@
 // Turns the areas' tables and handlers into the handlers of the class "GameManager".
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -68,7 +69,7 @@ void GameManager::registerClass(sv::ClassRegistry& registry) {
 }
 
 // Walks the same tables as registerClass, so a handler added there is seen here.
-void GameManager::forEachShownBy(const std::function<void(std::string_view, SceneObject&)>& visit) const {
+void GameManager::forEachShownBy(const ShownVisitor& visit) const {
     const auto effects = [&](std::string_view handler, const Effects<GameManager>& list) {
         list.forEachShown(*this, [&](SceneObject& shown) { visit(handler, shown); });
     };

@@ -61,14 +61,6 @@ ContentCopy::Edit replaceIn(const std::string& file, const std::string& from, co
     };
 }
 
-// The controllers' file carries the check, as the shipped scene does once its content passes.
-ContentCopy::Edit checked(const ContentCopy::Edit& edit) {
-    return [=](const fs::path& scene) {
-        replaceIn("controllers.json", "\"GameManager\": {", "\"ContentCheck\": {}, \"GameManager\": {")(scene);
-        edit(scene);
-    };
-}
-
 // The lock check is the controller's own; the others come with the content check.
 struct BrokenScene {
     const char* name;
@@ -94,43 +86,44 @@ TEST_P(ContentCheckRefuses, TheLoadNamingTheFault) {
     const std::string error = loadError(broken.edit);
     EXPECT_NE(error.find(broken.message), std::string::npos) << error;
     EXPECT_NE(error.find("controllers.json"), std::string::npos) << error;
-    // The fault is the planted one: the scene as shipped does not have it.
-    EXPECT_EQ(loadError(checked([](const fs::path&) {})).find(broken.message), std::string::npos);
+    // The fault is the planted one: the scene as shipped loads.
+    EXPECT_EQ(loadError({}), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Planted, ContentCheckRefuses,
     ::testing::Values(
         BrokenScene{"AnUnreachableView",
-                    checked(replaceIn("entrance.json", "\"call\": \"Pushtotulip\"", "\"call\": \"Pushitemclose\"")),
+                    replaceIn("entrance.json", "\"call\": \"Pushtotulip\"", "\"call\": \"Pushitemclose\""),
                     "view 'Roomtulip' is shown by no chain of taps from Room1 or Roomsec1"},
+        BrokenScene{"ARecipeThatRevealsNothing",
+                    replaceIn("../templates/sunnyvilla.json", "\"Juice.${call}\"", "\"Juice.Pushgetdressing\""),
+                    "pick-up spot 'Roomsunsetwoman/getdressing' is shown by no chain of taps"},
         BrokenScene{"ADialArrayReordered",
                     replaceIn("controllers.json", "\"HBLock\": [\"hb1\", \"hb2\"", "\"HBLock\": [\"hb2\", \"hb1\""),
                     "HBLock[0] 'hb2' does not call GameManager.Pushhb1"},
         BrokenScene{"AMissingJapaneseText",
-                    checked(replaceIn("entrance.json", "{\"use\": \"hotspot\", \"name\": \"r1table\"",
+                    replaceIn("entrance.json", "{\"use\": \"hotspot\", \"name\": \"r1table\"",
                               "{\"name\": \"r1sign\", \"text\": {\"text\": \"Side table\"}}, "
-                              "{\"use\": \"hotspot\", \"name\": \"r1table\"")),
+                              "{\"use\": \"hotspot\", \"name\": \"r1table\""),
                     "text 'Room1/r1sign' reads \"Side table\" in one language only"},
         BrokenScene{"ADoorWithoutAWayThrough",
-                    checked(replaceIn("entrance.json", "\"onClick\": [\"GameManager.Pushcabidoor1\"]",
-                              "\"onClick\": [\"GameManager.Pushcabidoor2\"]")),
+                    replaceIn("entrance.json", "\"onClick\": [\"GameManager.Pushcabidoor1\"]",
+                              "\"onClick\": [\"GameManager.Pushcabidoor2\"]"),
                     "door 'Roomcabinet/cabidoor2' is shown by no chain of taps"},
         BrokenScene{"ADoorOpenAtStart",
-                    checked(replaceIn("entrance.json", "{\"name\": \"cabidoor2\", \"active\": false",
-                              "{\"name\": \"cabidoor2\", \"active\": true")),
+                    replaceIn("entrance.json", "{\"name\": \"cabidoor2\", \"active\": false",
+                              "{\"name\": \"cabidoor2\", \"active\": true"),
                     "door 'Roomcabinet/cabidoor2' starts shown; its handlers expect it hidden at start"}),
     [](const ::testing::TestParamInfo<BrokenScene>& info) { return std::string(info.param.name); });
 
-// Chapter one's hall, pool, street and town areas are still landing: until nothing is left
-// to find, the shipped scene does not carry the check and this case lists what it finds.
+// The shipped scene carries the check, so a fault would stop every start: each is listed.
 TEST(ContentCheck, TheShippedSceneHasNoFaults) {
     ContentCopy shipped;
     const std::vector<std::string> faults = game::contentFaults(shipped.build());
-    if (faults.empty()) return;
     std::string list;
     for (const std::string& fault : faults) list += "\n  " + fault;
-    GTEST_SKIP() << faults.size() << " faults left:" << list;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << list;
 }
 
 }  // namespace

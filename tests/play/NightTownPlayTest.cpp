@@ -161,6 +161,7 @@ TEST_F(NightTown, TheRamenGoesThroughItsThreeStagesToTheEmptyCupAndTheFork) {
         EXPECT_TRUE(driver().visible(shown)) << shown;
     EXPECT_TRUE(driver().flag("Gotemptycup"));
     EXPECT_EQ(spriteOf("emptyramenBigPicture"), "nt_cupbottom") << "the cup's dots are the locker's code";
+    EXPECT_NO_THROW(driver().tap("emptyramenBigClose")) << "the cup lies over the fork, so its code is seen first";
 }
 
 TEST_F(NightTown, TheLockerLockTakesItsCodeOnlyOnceTheCupWasEmptied) {

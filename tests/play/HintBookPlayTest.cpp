@@ -1,9 +1,13 @@
 // The hint book: 24 pages turned through their neighbours, covers tapped away to read a
-// hint, and the rewarded ad that uncovers the route at the top.
+// hint, the rewarded ad that uncovers the route at the top, and every page of both sets
+// read in both languages.
 
 #include "tests/play/MainScenePlay.h"
 
+#include <set>
+
 #include "platform/ads/AdNetwork.h"
+#include "platform/ui/Text.h"
 
 namespace sv::play {
 namespace {
@@ -105,6 +109,107 @@ TEST_F(HintBook, WithoutAnAdToShowTheAdButtonChangesNothingAndTheBookStillWorks)
     press("Pushhintclose");
     EXPECT_FALSE(driver().visible("hintPanel"));
 }
+
+// Each page's title, in the order the game is solved.
+struct PageTitle {
+    const char* en;
+    const char* ja;
+};
+constexpr PageTitle kFirstSet[kPages] = {
+    {"Getting around", "はじめに"},
+    {"The letter", "手紙"},
+    {"The tulip", "チューリップ"},
+    {"The napkin", "ナプキン"},
+    {"The handbag and the lighter", "バッグとライター"},
+    {"The hall and the red candle", "ろうかと赤いろうそく"},
+    {"The fridge", "冷蔵庫"},
+    {"Ice and fire", "氷と火"},
+    {"The dining table", "ダイニングテーブル"},
+    {"The blue door", "青いドア"},
+    {"Lemon tea", "レモンティー"},
+    {"The bathroom", "お風呂"},
+    {"The girl by the pool", "プールの女の子"},
+    {"The switch board", "スイッチ盤"},
+    {"The woodpecker", "キツツキ"},
+    {"The pots and the tile wall", "つぼとタイルの壁"},
+    {"The wax room", "ろうの部屋"},
+    {"The street", "通り"},
+    {"The tape deck and the sunset", "ラジカセと夕焼け"},
+    {"The rain", "雨の通り"},
+    {"The bedroom", "寝室"},
+    {"The night town", "夜の町"},
+    {"The cat and the moon", "ネコと月"},
+    {"The last steps", "さいごに"},
+};
+constexpr PageTitle kSecondSet[] = {
+    {"Getting around", "歩きかた"},        {"The candy machine", "キャンディーマシン"},
+    {"Ice cream", "アイスクリーム"},       {"Tea, oysters and dumplings", "お茶、カキ、ギョーザ"},
+    {"The girl at the entrance", "入口の女の子"}, {"The perfect donut", "かんぺきなドーナツ"},
+};
+
+// Kana mark a Japanese text; an English one has none.
+bool readsJapanese(const std::string& text) {
+    for (const char* lead : {"\xE3\x81", "\xE3\x82", "\xE3\x83"})
+        if (text.find(lead) != std::string::npos) return true;
+    return false;
+}
+
+class HintBookPages : public HintBook, public ::testing::WithParamInterface<const char*> {
+protected:
+    HintBookPages() { startFresh(AdFill::Fill, GetParam()); }
+
+    bool japanese() const { return std::string(GetParam()) == "ja"; }
+    std::string textOf(const std::string& name) const { return driver().object(name).get<Text>()->text.value(); }
+    const char* title(const PageTitle& page) const { return japanese() ? page.ja : page.en; }
+
+    // A hint just uncovered: in the session's language and unlike every hint read before it.
+    void expectOwnHint(const std::string& body, std::set<std::string>& read) const {
+        const std::string text = textOf(body);
+        EXPECT_EQ(readsJapanese(text), japanese()) << body << ": " << text;
+        EXPECT_TRUE(read.insert(text).second) << body << " repeats another page: " << text;
+    }
+};
+
+TEST_P(HintBookPages, EveryPageOfTheFirstSetShowsItsOwnHintInTheLanguage) {
+    press("PushhintBtn");
+    std::set<std::string> read;
+    for (int n = 1; n <= kPages; ++n) {
+        if (n > 1) press(turnTo(n));
+        SCOPED_TRACE("page " + std::to_string(n));
+        EXPECT_THAT(shownPages(), ElementsAre(n));
+        EXPECT_EQ(textOf(page(n) + "Number"), std::to_string(n) + " / 24");
+        EXPECT_EQ(textOf(page(n) + "Title"), title(kFirstSet[n - 1]));
+        // The cover lies over the hint until it is tapped away.
+        EXPECT_TRUE(driver().visible(cover(n)));
+        driver().tap(cover(n));
+        EXPECT_FALSE(driver().visible(cover(n)));
+        EXPECT_TRUE(driver().visible(page(n) + "Text"));
+        expectOwnHint(page(n) + "Text", read);
+    }
+}
+
+TEST_P(HintBookPages, EveryPageOfTheSecondSetShowsItsOwnHintInTheLanguage) {
+    relaunchHaving({"Gotmaindoor"});
+    press("PushhintBtn");
+    EXPECT_FALSE(driver().visible("hints1"));
+    std::set<std::string> read;
+    for (std::size_t n = 1; n <= std::size(kSecondSet); ++n) {
+        const std::string at = std::to_string(n);
+        SCOPED_TRACE("second set, page " + at);
+        driver().tap("sechinttab" + at);
+        for (std::size_t other = 1; other <= std::size(kSecondSet); ++other)
+            EXPECT_EQ(driver().visible("sechint" + std::to_string(other)), other == n) << other;
+        EXPECT_EQ(textOf("sechint" + at + "Title"), title(kSecondSet[n - 1]));
+        // The hint card comes over its cover when the cover is tapped.
+        EXPECT_FALSE(driver().visible("sechinttext" + at));
+        driver().tap("sechintcover" + at);
+        EXPECT_TRUE(driver().visible("sechinttext" + at));
+        expectOwnHint("sechinttext" + at + "Body", read);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HintBookPages, ::testing::Values("en", "ja"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace sv::play

@@ -16,13 +16,14 @@ bool isServiceHandler(std::string_view handler) { return handler.starts_with("ad
 
 }  // namespace
 
-void MainScenePlay::startFresh(AdFill ads) {
+void MainScenePlay::startFresh(AdFill ads, const std::string& language) {
     driver_.reset();
     saveDir_ = std::make_unique<test::TempDir>();
     Options options;
     options.scene = "SUNNYVILLA";
     options.saveDir = saveDir_->path();
     options.ads = ads;
+    options.language = language;
     driver_ = std::make_unique<Driver>(options);
     settle();
 }

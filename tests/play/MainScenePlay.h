@@ -43,10 +43,10 @@ class MainScenePlay : public ::testing::Test {
 protected:
     MainScenePlay() { startFresh(); }
 
-    // A new player on an empty save directory. Like every load of the scene, it waits a
-    // second (the ads settle meanwhile), plays the opening through where it is shown, and
-    // taps the how-to panel away.
-    void startFresh(AdFill ads = AdFill::Fill);
+    // A new player on an empty save directory, in `language` (empty: the locale's). Like
+    // every load of the scene, it waits a second (the ads settle meanwhile), plays the
+    // opening through where it is shown, and taps the how-to panel away.
+    void startFresh(AdFill ads = AdFill::Fill, const std::string& language = {});
     // The player closes the game and opens it again.
     void relaunch();
     // Progress of areas this scene does not have yet, as if made in an earlier session.

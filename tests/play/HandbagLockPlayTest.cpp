@@ -76,20 +76,16 @@ TEST_F(HandbagLock, ReadingTheNapkinLaterLetsTheNextTurnOntoTheCodeOpen) {
     EXPECT_TRUE(driver().flag("Gotbaglock"));
 }
 
-TEST_F(HandbagLock, AfterARelaunchTheLidOpensFromItsFlagAndTheWheelsStartAtZero) {
+TEST_F(HandbagLock, AfterARelaunchTheLockIsDrawnOpenAndTheLidOpensFromItsFlag) {
     take("lighter");
     relaunch();
     play({"Pushtoroom4", "Pushtoroom3", "Pushtohandbag"});
-    EXPECT_TRUE(driver().visible("baglock")) << "the lock is drawn closed again";
-    EXPECT_FALSE(driver().visible("unlock2"));
+    EXPECT_FALSE(driver().visible("baglock")) << "a lock drawn shut would ask for the code again";
+    EXPECT_TRUE(driver().visible("unlock2"));
+    EXPECT_FALSE(reachable().contains("Pushbaglock"));
     EXPECT_THAT(listen("Pushbaglid1").audible, ElementsAre("Soft"));
     EXPECT_TRUE(driver().visible("baglid2"));
     EXPECT_TRUE(driver().visible("getlighter")) << "the lighter waits to be picked up again";
-    press("Pushbaglid2");
-
-    press("Pushbaglock");
-    EXPECT_THAT(dialPictures(), ElementsAre("lock_hb_0", "lock_hb_0", "lock_hb_0"));
-    EXPECT_THAT(enterCode().audible, ElementsAre("Unlock", "Click")) << "the lock opens again on its code";
 }
 
 }  // namespace

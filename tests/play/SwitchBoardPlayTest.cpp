@@ -85,12 +85,12 @@ TEST_F(SwitchBoard, TheOpenedCabinetHoldsThePeckerAndOpensAgainAfterARelaunch) {
 
     relaunch();
     press("Pushtocabinet");
-    EXPECT_TRUE(driver().visible("cabilock")) << "the lock is drawn closed again";
-    EXPECT_FALSE(driver().visible("unlock6"));
+    EXPECT_FALSE(driver().visible("cabilock")) << "a board drawn shut would ask for the pattern again";
+    EXPECT_TRUE(driver().visible("unlock6"));
     EXPECT_THAT(listen("Pushcabidoor1").audible, ElementsAre("Cabi"));
     EXPECT_TRUE(driver().visible("getpecker")) << "the pecker waits to be picked up again";
-    play({"Pushcabidoor2", "Pushcabilock"});
-    for (int n = 1; n <= 16; ++n) EXPECT_FALSE(isUp(n)) << n << " is off again";
+    press("Pushcabidoor2");
+    EXPECT_FALSE(reachable().contains("Pushcabilock")) << "the board is not asked for again";
 }
 
 }  // namespace

@@ -3,6 +3,13 @@
 // languages, with and without ads. A player closes every ad that comes up; so does this test,
 // before each command. A failure names the file, the leg and the line where the game stopped
 // being playable.
+//
+// The same script again with the game closed and continued from the title at every
+// "# restart here": progress is flags, so what a restart takes (the items in hand, puzzle
+// state) a player fetches or does again, and those lines stand in the script as "#> …",
+// played only on that road. Lines under a "# not after a restart" comment, up to the next
+// blank line, are what the road leaves out: steps that wait for lost state and that the rest
+// of the game does not need.
 
 #include <gtest/gtest.h>
 
@@ -17,11 +24,14 @@
 namespace sv::test {
 namespace {
 
+enum class Road { Always, OnlyAfterRestarts, OnlyWithoutRestarts };
+
 struct ScriptLine {
     std::string file;
     int number;
     std::string leg;
-    std::string command;
+    std::string command;  // empty at a restart point
+    Road road = Road::Always;
 };
 
 std::vector<std::filesystem::path> walkthroughFiles() {
@@ -38,12 +48,17 @@ std::vector<ScriptLine> walkthrough() {
         std::ifstream in(path);
         const std::string file = path.filename().string();
         std::string leg = "(start)";
+        bool leftOut = false;
         int number = 0;
         for (std::string line; std::getline(in, line);) {
             ++number;
+            if (line.empty()) leftOut = false;
             if (line.rfind("# == ", 0) == 0) leg = line.substr(5);
+            if (line.rfind("# restart here", 0) == 0) lines.push_back({file, number, leg, ""});
+            if (line.rfind("# not after a restart", 0) == 0) leftOut = true;
+            if (line.rfind("#> ", 0) == 0) lines.push_back({file, number, leg, line.substr(3), Road::OnlyAfterRestarts});
             if (line.empty() || line.front() == '#') continue;
-            lines.push_back({file, number, leg, line});
+            lines.push_back({file, number, leg, line, leftOut ? Road::OnlyWithoutRestarts : Road::Always});
         }
     }
     return lines;
@@ -56,28 +71,57 @@ bool adShowing(Driver& d) {
     });
 }
 
+// Closes the ad a player meets, then runs the command; the answer is "ok…" or the error.
+std::string play(Driver& d, const std::string& command) {
+    if (adShowing(d)) d.execute("press ads.close");
+    return d.execute(command);
+}
+
+// The game closed and opened again, continued from the title as a player does.
+const std::vector<std::string> kRestartAndContinue = {"restart",  "press PushContinueButton", "wait 6",
+                                                     "expect scene SUNNYVILLA", "wait 1", "press Pushhowto"};
+
 struct Variant {
     const char* name;
     const char* language;
     AdFill ads;
 };
 
-class Walkthrough : public ::testing::TestWithParam<Variant> {};
-
-TEST_P(Walkthrough, FinishesFromAFreshSaveThroughTheRealButtons) {
-    const std::vector<ScriptLine> script = walkthrough();
-    ASSERT_FALSE(script.empty());
-    PlaySession session({}, GetParam().language);
-    Options options = session.options();
-    options.ads = GetParam().ads;
-    Driver d(options);
-    for (const ScriptLine& line : script) {
-        if (adShowing(d)) d.execute("press ads.close");
-        const std::string answer = d.execute(line.command);
-        ASSERT_EQ(answer.rfind("ok", 0), 0u) << line.file << ", leg \"" << line.leg << "\", line " << line.number << ": " << line.command
-                                             << "\n  " << answer;
+class Walkthrough : public ::testing::TestWithParam<Variant> {
+protected:
+    void playThrough(bool restarting) {
+        const std::vector<ScriptLine> script = walkthrough();
+        ASSERT_FALSE(script.empty());
+        PlaySession session({}, GetParam().language);
+        Options options = session.options();
+        options.ads = GetParam().ads;
+        Driver d(options);
+        int restarts = 0;
+        for (const ScriptLine& line : script) {
+            const auto where = [&] { return line.file + ", leg \"" + line.leg + "\", line " + std::to_string(line.number); };
+            if (line.command.empty()) {
+                if (!restarting) continue;
+                ++restarts;
+                for (const std::string& command : kRestartAndContinue) {
+                    const std::string answer = play(d, command);
+                    ASSERT_EQ(answer.rfind("ok", 0), 0u) << where() << ", continuing after a restart: " << command
+                                                         << "\n  " << answer;
+                }
+                continue;
+            }
+            if (line.road == (restarting ? Road::OnlyWithoutRestarts : Road::OnlyAfterRestarts)) continue;
+            const std::string answer = play(d, line.command);
+            ASSERT_EQ(answer.rfind("ok", 0), 0u) << where() << ": " << line.command << "\n  " << answer;
+        }
+        if (restarting) {
+            EXPECT_GT(restarts, 0);
+        }
     }
-}
+};
+
+TEST_P(Walkthrough, FinishesFromAFreshSaveThroughTheRealButtons) { playThrough(false); }
+
+TEST_P(Walkthrough, FinishesWhenTheGameIsRestartedAndContinuedAlongTheWay) { playThrough(true); }
 
 INSTANTIATE_TEST_SUITE_P(, Walkthrough,
                          ::testing::Values(Variant{"English", "en", AdFill::Off}, Variant{"Japanese", "ja", AdFill::Off},

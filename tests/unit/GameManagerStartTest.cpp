@@ -32,6 +32,19 @@ std::vector<bool> puzzleBooleans(const GameManager& g) {
             g.panstep1, g.panstep2, g.panstep3, g.panstep4, g.panstep5};
 }
 
+// Each lock whose opening is stored: its flag, its open picture, its shut picture.
+struct LockPictures {
+    const char* flag;
+    const char* open;
+    const char* shut;
+};
+const std::vector<LockPictures> kStoredLocks = {
+    {"Gotbaglock", "unlock2", "baglock"},    {"Gotcabilock", "unlock6", "cabilock"},
+    {"Gotfridgelock", "unlock1", "fridgelock"}, {"Gotpurplock", "unlock3", "purplock"},
+    {"Gotducklock", "unlock4", "sinklock"},  {"Gotlovelock", "unlock8", "lovelock"},
+    {"Gotm1locker", "unlock10", "lockerlock"}, {"Gotpanlock", "unlock13", "panlock"},
+    {"Gottenlock", "unlock14", "cardreader"}};
+
 TEST(GameManagerStart, FirstStartShowsTheOpeningAndRecordsThatAGameExists) {
     GameManagerWorld w;
     w.start();
@@ -45,6 +58,10 @@ TEST(GameManagerStart, FirstStartShowsTheOpeningAndRecordsThatAGameExists) {
     EXPECT_FALSE(w.visible("hints2"));
     EXPECT_FALSE(w.visible("duckfam"));
     EXPECT_FALSE(w.visible("winduck"));
+    for (const LockPictures& lock : kStoredLocks) {
+        EXPECT_TRUE(w.visible(lock.shut)) << lock.shut;
+        EXPECT_FALSE(w.visible(lock.open)) << lock.open;
+    }
 }
 
 TEST(GameManagerStart, EachStoredFlagTakesEffectAtTheNextStart) {
@@ -52,7 +69,7 @@ TEST(GameManagerStart, EachStoredFlagTakesEffectAtTheNextStart) {
         const char* flag;
         std::function<void(GameManagerWorld&)> check;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"Gotlemonopening", [](GameManagerWorld& w) { EXPECT_FALSE(w.visible("openPanel")); }},
         {"Gotsetice", [](GameManagerWorld& w) { EXPECT_TRUE(w.gm().iceset); EXPECT_FALSE(w.gm().fireset); }},
         {"Gotsetfire", [](GameManagerWorld& w) { EXPECT_TRUE(w.gm().fireset); EXPECT_FALSE(w.gm().iceset); }},
@@ -75,6 +92,12 @@ TEST(GameManagerStart, EachStoredFlagTakesEffectAtTheNextStart) {
              EXPECT_FALSE(w.visible("maindoor2"));
          }},
     };
+    // A lock opened in an earlier run is drawn open, as its door or lid opens from the flag.
+    for (const LockPictures& lock : kStoredLocks)
+        cases.push_back({lock.flag, [lock](GameManagerWorld& w) {
+                             EXPECT_TRUE(w.visible(lock.open));
+                             EXPECT_FALSE(w.visible(lock.shut));
+                         }});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flag);
         GameManagerWorld w;

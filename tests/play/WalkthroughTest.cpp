@@ -9,13 +9,15 @@
 // state) a player fetches or does again, and those lines stand in the script as "#> …",
 // played only on that road. Lines under a "# not after a restart" comment, up to the next
 // blank line, are what the road leaves out: steps that wait for lost state and that the rest
-// of the game does not need.
+// of the game does not need. A road taken after more than one restart is written once, in
+// roads/NAME.script, and taken with "#>> NAME".
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,19 @@ std::vector<std::filesystem::path> walkthroughFiles() {
     return files;
 }
 
+// A road of roads/, every line of it played only after restarts, at the leg that takes it.
+void takeRoad(std::vector<ScriptLine>& lines, const std::string& name, const std::string& leg) {
+    const std::string file = "roads/" + name + ".script";
+    std::ifstream in(std::filesystem::path(SV_WALKTHROUGH_DIR) / file);
+    if (!in) throw std::runtime_error("no walkthrough road " + file);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (line.empty() || line.front() == '#') continue;
+        lines.push_back({file, number, leg, line, Road::OnlyAfterRestarts});
+    }
+}
+
 std::vector<ScriptLine> walkthrough() {
     std::vector<ScriptLine> lines;
     for (const auto& path : walkthroughFiles()) {
@@ -57,6 +72,7 @@ std::vector<ScriptLine> walkthrough() {
             if (line.rfind("# restart here", 0) == 0) lines.push_back({file, number, leg, ""});
             if (line.rfind("# not after a restart", 0) == 0) leftOut = true;
             if (line.rfind("#> ", 0) == 0) lines.push_back({file, number, leg, line.substr(3), Road::OnlyAfterRestarts});
+            if (line.rfind("#>> ", 0) == 0) takeRoad(lines, line.substr(4), leg);
             if (line.empty() || line.front() == '#') continue;
             lines.push_back({file, number, leg, line, leftOut ? Road::OnlyWithoutRestarts : Road::Always});
         }

@@ -13,7 +13,8 @@
 // `firstOf(rule(cond, ...), rule(cond, ...), otherwise(...))` takes the first rule that holds.
 //
 // Beside its steps a list keeps the objects it may show, under any of its conditions, so that
-// a content check can follow the ways through the scene without pressing anything.
+// a content check can follow the ways through the scene without pressing anything; and the
+// looks of what it opens (`opened`), so that a scene start can draw them again.
 
 #include <concepts>
 #include <functional>
@@ -57,10 +58,12 @@ struct FlagPresent {
 
 template <class Owner>
 class Effects;
+template <class Owner>
+struct Opening;
 
 template <class Part, class Owner>
 concept EffectPart = std::same_as<std::decay_t<Part>, Effects<Owner>> || std::same_as<std::decay_t<Part>, RecordFlag> ||
-                     std::same_as<std::decay_t<Part>, WriteLog>;
+                     std::same_as<std::decay_t<Part>, WriteLog> || std::same_as<std::decay_t<Part>, Opening<Owner>>;
 
 template <class Owner>
 class Effects {
@@ -90,20 +93,31 @@ public:
         shown_.push_back(std::move(target));
         return *this;
     }
-    // Counts what `other` may show as well (a guarded or chosen part).
-    Effects& mayShowWhat(const Effects& other) {
+    // Carries what `other` may show and open as well (a guarded or chosen part).
+    Effects& describesAlso(const Effects& other) {
         shown_.insert(shown_.end(), other.shown_.begin(), other.shown_.end());
+        redraws_.insert(redraws_.end(), other.redraws_.begin(), other.redraws_.end());
         return *this;
     }
     // The objects these effects may show, under the owner's bound fields.
     void forEachShown(const Owner& owner, const std::function<void(SceneObject&)>& visit) const {
         for (const Target& target : shown_) visit(target(owner));
     }
+    // Draws again the look of each opening whose flag the save holds.
+    void redrawOpened(Owner& owner) const {
+        for (const Step& redraw : redraws_) redraw(owner);
+    }
 
 private:
     void add(Effects more) {
         for (Step& step : more.steps_) steps_.push_back(std::move(step));
-        mayShowWhat(more);
+        describesAlso(more);
+    }
+    void add(Opening<Owner> opening) {
+        add(opening.steps);
+        redraws_.push_back([flag = opening.flag, look = std::move(opening.look)](Owner& owner) {
+            if (saveStoreOf(owner).has(flag)) look.apply(owner);
+        });
     }
     void add(RecordFlag flag) {
         steps_.push_back([key = flag.key](Owner& owner) { saveStoreOf(owner).record(key); });
@@ -114,6 +128,22 @@ private:
 
     std::vector<Step> steps_;
     std::vector<Target> shown_;
+    std::vector<Step> redraws_;
+};
+
+// Something opened for good: its steps, the last of which records its flag, and the part of
+// them that draws it open.
+template <class Owner>
+struct Opening {
+    const char* flag;
+    Effects<Owner> steps;
+    Effects<Owner> look;
+};
+
+// The steps of an opening that draw it open.
+template <class Owner>
+struct Look {
+    Effects<Owner> effects;
 };
 
 // A handler that is nothing but a list of effects.
@@ -209,6 +239,39 @@ Effects<Owner> placeAt(ObjectRef Owner::* member, Vec2 position) {
 // Records a progress flag.
 inline RecordFlag record(const char* key) { return {key}; }
 
+// The steps that draw something open, within `opened`.
+template <class Owner, EffectPart<Owner>... Parts>
+Look<Owner> look(Effects<Owner> first, Parts&&... rest) {
+    return {Effects<Owner>(std::move(first), std::forward<Parts>(rest)...)};
+}
+
+template <class Owner>
+Effects<Owner> stepsOf(Look<Owner> part) {
+    return std::move(part.effects);
+}
+template <class Owner, EffectPart<Owner> Part>
+Effects<Owner> stepsOf(Part&& part) {
+    return Effects<Owner>(std::forward<Part>(part));
+}
+template <class Owner>
+Effects<Owner> lookOf(const Look<Owner>& part) {
+    return part.effects;
+}
+template <class Owner, EffectPart<Owner> Part>
+Effects<Owner> lookOf(const Part&) {
+    return {};
+}
+
+// Applies the parts in order, then records `flag`. Puzzle state is not saved, so a scene start
+// applies the `look` parts again where the flag is present: a continued game shows a lock it
+// opened as open, not shut over the lid it lets through.
+template <class Owner, class... Parts>
+Opening<Owner> opened(const char* flag, Look<Owner> first, Parts&&... rest) {
+    Effects<Owner> drawn(lookOf<Owner>(first), lookOf<Owner>(rest)...);
+    Effects<Owner> steps(stepsOf<Owner>(std::move(first)), stepsOf<Owner>(std::forward<Parts>(rest))..., RecordFlag{flag});
+    return {flag, std::move(steps), std::move(drawn)};
+}
+
 // Writes an info line to the log.
 inline WriteLog logLine(const char* text) { return {text}; }
 
@@ -269,7 +332,7 @@ Effects<Owner> when(Condition<Owner> test, Effects<Owner> first, Parts&&... rest
     Effects<Owner> guarded = Effects<Owner>::of([holds = std::move(test.holds), body](Owner& owner) {
         if (holds(owner)) body.apply(owner);
     });
-    return guarded.mayShowWhat(body);
+    return guarded.describesAlso(body);
 }
 template <class Owner, EffectPart<Owner>... Parts>
 Effects<Owner> when(FlagPresent test, Effects<Owner> first, Parts&&... rest) {
@@ -309,7 +372,7 @@ Effects<Owner> firstOf(Rule<Owner> first, Rules... more) {
             return;
         }
     });
-    for (const Rule<Owner>& candidate : rules) chosen.mayShowWhat(candidate.effects);
+    for (const Rule<Owner>& candidate : rules) chosen.describesAlso(candidate.effects);
     return chosen;
 }
 

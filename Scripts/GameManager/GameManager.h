@@ -573,6 +573,10 @@ public:
     // The class, its table rows and its handlers.
     static void registerClass(sv::ClassRegistry& registry);
     void forEachShownBy(const ShownVisitor& visit) const override;
+    // Each handler's list of effects, from every table of the class.
+    static void forEachEffects(const std::function<void(std::string_view handler, const Effects<GameManager>&)>& visit);
+    // What this game opened, drawn open again at a scene start.
+    void redrawOpenings();
 
     // Refuses a scene whose controller lacks sound sources, carries them out of slot order, or
     // whose lock arrays do not fit.

@@ -115,7 +115,7 @@ const GameManager::Area& GameManager::bathArea() {
                       {"Pushblksm", &G::dstep5, {logLine("step5 true")}},
                       {"Pushyelsm", &G::dstep6, {logLine("step6 true")}},
                       {"Pushblksm", &G::dstep7,
-                       {show(&G::unlock4), hide(&G::sinklock), record("Gotducklock"), play(&G::Unlock),
+                       {opened("Gotducklock", look(show(&G::unlock4), hide(&G::sinklock))), play(&G::Unlock),
                         logLine("step7 true")}}},
             .resetButton = "Pushduckreset",
             .cleared = {logLine("all false")},

@@ -99,9 +99,9 @@ const std::vector<GameManager::BoardSwitch>& GameManager::boardSwitches() {
 
 const Effects<GameManager>& GameManager::boardOpened() {
     using G = GameManager;
-    static const Effects<GameManager> opened = {show(&G::unlock6), hide(&G::cabilock), play(&G::Unlock),
-                                                record("Gotcabilock")};
-    return opened;
+    static const Effects<GameManager> board = {
+        opened("Gotcabilock", look(show(&G::unlock6), hide(&G::cabilock)), play(&G::Unlock))};
+    return board;
 }
 
 // Only turning on the last missing pattern switch opens the board: reaching the pattern by

@@ -33,8 +33,10 @@ const GameManager::Area& GameManager::finaleArea() {
              record("Gotlockerkey")},
             {"Pushgetlemonparty", hide(&G::getlemonparty), show(&G::lemonparty_item, &G::lemonpartyBig), play(&G::Item)},
 
-            {"Pushsettencrd", when(selected(items::tenniscard), useUp(items::tenniscard), hide(&G::settencard, &G::cardreader),
-                                   show(&G::unlock14, &G::tengrn1, &G::tengrn2), play(&G::Unlock), record("Gottenlock"))},
+            {"Pushsettencrd", when(selected(items::tenniscard), useUp(items::tenniscard),
+                                   opened("Gottenlock", look(hide(&G::settencard, &G::cardreader),
+                                                         show(&G::unlock14, &G::tengrn1, &G::tengrn2)),
+                                          play(&G::Unlock)))},
             {"Pushaddbomb", when(selected(items::bathbomb), useUp(items::bathbomb), hide(&G::addbathbomb),
                                  clip(&G::bathAnim, "bathAnim2"), play(&G::Soft))},
             // The same pair mixed either way: each tests only the item used on the other's
@@ -81,8 +83,8 @@ const GameManager::Area& GameManager::finaleArea() {
                       {"Pushpanbtn", &G::panstep3, {show(&G::grnlight3)}, &G::pan1on},
                       {"Pushpanbtn", &G::panstep4, {show(&G::grnlight4)}, &G::pan2on},
                       {"Pushpanbtn", &G::panstep5,
-                       {hide(&G::panlock), hide(&G::panmemo_item), show(&G::grnlight5), show(&G::unlock13),
-                        record("Gotpanlock")},
+                       {opened("Gotpanlock", look(hide(&G::panlock)), hide(&G::panmemo_item), show(&G::grnlight5),
+                               look(show(&G::unlock13)))},
                        &G::pan4on}},
             .resetButton = nullptr,
             .cleared = {hide(&G::grnlight1, &G::grnlight2, &G::grnlight3, &G::grnlight4, &G::grnlight5)},

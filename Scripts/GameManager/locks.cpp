@@ -18,7 +18,7 @@ const std::vector<GameManager::CombinationLock>& GameManager::combinationLocks()
          .values = 6,
          .code = {3, 5, 1},
          .precondition = "Gotnapkin",
-         .success = {show(&G::unlock2), hide(&G::baglock), play(&G::Unlock), record("Gotbaglock")},
+         .success = {opened("Gotbaglock", look(show(&G::unlock2), hide(&G::baglock)), play(&G::Unlock))},
          .closeUp = LockCloseUp{"Pushbaglock", "Pushbaglockclose", &G::baglockBig}},
         // The fridge lock: three wheels, each of which can complete the code.
         {.wheels = {{&G::FRNumbers, &G::FRLock, &G::FRLockpicture, &G::FRRNumbers, {"Pushf1"}},
@@ -27,14 +27,14 @@ const std::vector<GameManager::CombinationLock>& GameManager::combinationLocks()
          .values = 9,
          .code = {3, 5, 2},
          .precondition = nullptr,
-         .success = {show(&G::unlock1), hide(&G::fridgelock), play(&G::Unlock), record("Gotfridgelock")},
+         .success = {opened("Gotfridgelock", look(show(&G::unlock1), hide(&G::fridgelock)), play(&G::Unlock))},
          .closeUp = LockCloseUp{"Pushfridgelock", "Pushfridgelockclose", &G::fridgelockBig}},
         // The purple lock: a wheel of 26 letters each.
         {.wheels = {{&G::PUNumbers, &G::PULock, &G::PULockpicture, &G::PUUNumbers, {"Pushp1", "Pushp2", "Pushp3"}}},
          .values = 26,
          .code = {7, 4, 19},
          .precondition = "Gotmelt",
-         .success = {show(&G::unlock3), hide(&G::purplock), play(&G::Unlock), record("Gotpurplock")},
+         .success = {opened("Gotpurplock", look(show(&G::unlock3), hide(&G::purplock)), play(&G::Unlock))},
          .closeUp = LockCloseUp{"Pushpurplock", "Pushpurplockclose", &G::purplockBig}},
         // The tile lock sits in its view; opening it slides the tiles away (the wax key behind).
         {.wheels = {{&G::TLNumbers, &G::TLLock, &G::TLLockpicture, &G::TLLNumbers, {"Pushtl1"}},
@@ -51,8 +51,8 @@ const std::vector<GameManager::CombinationLock>& GameManager::combinationLocks()
          .values = 8,
          .code = {4, 1, 5, 2, 6},
          .precondition = "Gotlovepaper",
-         .success = {show(&G::unlock8), hide(&G::lovelock), hide(&G::lovepaper_item), play(&G::Unlock),
-                     record("Gotlovelock")},
+         .success = {opened("Gotlovelock", look(show(&G::unlock8), hide(&G::lovelock)), hide(&G::lovepaper_item),
+                             play(&G::Unlock))},
          .closeUp = LockCloseUp{"Pushlovelock", "Pushlovelockclose", &G::lovelockBig}},
         // The stone lock: nine on/off cells; its code is the pattern of the screen view.
         {.wheels = {{&G::STNumbers, &G::STLock, &G::STLockpicture, &G::STTNumbers,
@@ -69,8 +69,8 @@ const std::vector<GameManager::CombinationLock>& GameManager::combinationLocks()
          .values = 9,
          .code = {7, 8, 2, 6},
          .precondition = "Gotemptycup",
-         .success = {show(&G::unlock10), hide(&G::lockerlock), hide(&G::emptyramen_item), play(&G::Unlock),
-                     record("Gotm1locker")},
+         .success = {opened("Gotm1locker", look(show(&G::unlock10), hide(&G::lockerlock)), hide(&G::emptyramen_item),
+                             play(&G::Unlock))},
          .closeUp = LockCloseUp{"Pushlockerlock", "Pushlockerlockclose", &G::lockerlockBig}},
         // The clock lock turns the hands and hides the clock's back for a while.
         {.wheels = {{&G::CLONumbers, &G::CLOLock, &G::CLOLockpicture, &G::CLOONumbers, {"Pushclo1"}},

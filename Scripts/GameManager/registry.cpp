@@ -69,29 +69,37 @@ void GameManager::registerClass(sv::ClassRegistry& registry) {
 }
 
 // Walks the same tables as registerClass, so a handler added there is seen here.
-void GameManager::forEachShownBy(const ShownVisitor& visit) const {
-    const auto effects = [&](std::string_view handler, const Effects<GameManager>& list) {
-        list.forEachShown(*this, [&](SceneObject& shown) { visit(handler, shown); });
-    };
+void GameManager::forEachEffects(const std::function<void(std::string_view, const Effects<GameManager>&)>& visit) {
     for (const Area* area : areas()) {
-        for (const Row<GameManager>& row : area->rows) effects(row.handler, row.effects);
-        for (const Method& method : area->methods)
-            for (ObjectRef GameManager::* shown : method.shows) visit(method.handler, *(this->*shown));
+        for (const Row<GameManager>& row : area->rows) visit(row.handler, row.effects);
         for (const ButtonSequence& sequence : area->sequences) {
-            for (const SequenceStep& step : sequence.steps) effects(step.button, step.accepted);
-            if (sequence.resetButton) effects(sequence.resetButton, sequence.cleared);
+            for (const SequenceStep& step : sequence.steps) visit(step.button, step.accepted);
+            if (sequence.resetButton) visit(sequence.resetButton, sequence.cleared);
         }
     }
-    for (const InventoryItem& entry : inventoryItems()) effects(entry.closeUp, entry.open);
-    effects("Pushitemclose", closeItemCloseUps());
+    for (const InventoryItem& entry : inventoryItems()) visit(entry.closeUp, entry.open);
+    visit("Pushitemclose", closeItemCloseUps());
     for (const CombinationLock& lock : combinationLocks()) {
         for (const LockWheel& wheel : lock.wheels)
-            for (const char* dial : wheel.dialHandlers) effects(dial, lock.success);
-        if (lock.closeUp) effects(lock.closeUp->openHandler, show(lock.closeUp->closeUp));
+            for (const char* dial : wheel.dialHandlers) visit(dial, lock.success);
+        if (lock.closeUp) visit(lock.closeUp->openHandler, show(lock.closeUp->closeUp));
     }
-    for (const BoardSwitch& board : boardSwitches()) effects(board.onHandler, boardOpened());
+    for (const BoardSwitch& board : boardSwitches()) visit(board.onHandler, boardOpened());
+}
+
+void GameManager::forEachShownBy(const ShownVisitor& visit) const {
+    forEachEffects([&](std::string_view handler, const Effects<GameManager>& list) {
+        list.forEachShown(*this, [&](SceneObject& shown) { visit(handler, shown); });
+    });
+    for (const Area* area : areas())
+        for (const Method& method : area->methods)
+            for (ObjectRef GameManager::* shown : method.shows) visit(method.handler, *(this->*shown));
     for (std::size_t page = 1; page <= hintPages().size(); ++page)
         visit("Pushtohint" + std::to_string(page), *(this->*hintPages()[page - 1]));
+}
+
+void GameManager::redrawOpenings() {
+    forEachEffects([this](std::string_view, const Effects<GameManager>& list) { list.redrawOpened(*this); });
 }
 
 }  // namespace game

@@ -7,33 +7,6 @@
 
 namespace game {
 
-namespace {
-
-// A lock opened in an earlier run opens its door or lid from its flag; drawn shut, it would
-// send the player back to a code already found. So it is drawn open again, as after its code.
-struct OpenedLock {
-    const char* flag;
-    Effects<GameManager> drawnOpen;
-};
-
-const std::vector<OpenedLock>& openedLocks() {
-    using G = GameManager;
-    static const std::vector<OpenedLock> locks = {
-        {"Gotbaglock", {show(&G::unlock2), hide(&G::baglock)}},
-        {"Gotcabilock", {show(&G::unlock6), hide(&G::cabilock)}},
-        {"Gotfridgelock", {show(&G::unlock1), hide(&G::fridgelock)}},
-        {"Gotpurplock", {show(&G::unlock3), hide(&G::purplock)}},
-        {"Gotducklock", {show(&G::unlock4), hide(&G::sinklock)}},
-        {"Gotlovelock", {show(&G::unlock8), hide(&G::lovelock)}},
-        {"Gotm1locker", {show(&G::unlock10), hide(&G::lockerlock)}},
-        {"Gotpanlock", {show(&G::unlock13), hide(&G::panlock)}},
-        {"Gottenlock", {show(&G::unlock14), hide(&G::cardreader)}},
-    };
-    return locks;
-}
-
-}  // namespace
-
 GameManager::GameManager() { zeroDigitArrays(); }
 
 // The order of the sound sources on the controller's object, each slot named after the clip
@@ -84,8 +57,7 @@ void GameManager::onStart() {
         winduckmini->setActive(false);
     }
     if (save.has("Gotmaindoor")) showSecondHintSet();
-    for (const OpenedLock& lock : openedLocks())
-        if (save.has(lock.flag)) lock.drawnOpen.apply(*this);
+    redrawOpenings();
     bindSoundSlots();
 }
 

@@ -155,8 +155,10 @@ TEST_F(GameManagerEntrance, AfterARestartSwitchesAreOffAndTheFlagsStillOpenDoorA
     restart();
     for (int n = 1; n <= 16; ++n) EXPECT_TRUE(w.visible("on" + std::to_string(n)));
     EXPECT_FALSE(w.gm().on3set);
-    EXPECT_FALSE(w.visible("cabilock")) << "the board is drawn open, as its door opens";
+    // The board and the bag's lock are drawn open, as their flags left them.
+    EXPECT_FALSE(w.visible("cabilock"));
     EXPECT_TRUE(w.visible("unlock6"));
+    EXPECT_FALSE(w.visible("baglock"));
     EXPECT_EQ(pressed("Pushcabidoor1"), (Events{"+cabidoor2", "-cabidoor1", "play:Cabi"}));
     EXPECT_EQ(pressed("Pushbaglid1"), (Events{"+baglid2", "-baglid1", "play:Soft"}));
 }

@@ -9,8 +9,8 @@
 // state) a player fetches or does again, and those lines stand in the script as "#> …",
 // played only on that road. Lines under a "# not after a restart" comment, up to the next
 // blank line, are what the road leaves out: steps that wait for lost state and that the rest
-// of the game does not need. A road taken after more than one restart is written once, in
-// roads/NAME.script, and taken with "#>> NAME".
+// of the game does not need; both roads end with the same flags stored. A road taken after
+// more than one restart is written once, in roads/NAME.script, and taken with "#>> NAME".
 
 #include <gtest/gtest.h>
 
@@ -105,7 +105,8 @@ struct Variant {
 
 class Walkthrough : public ::testing::TestWithParam<Variant> {
 protected:
-    void playThrough(bool restarting) {
+    // Plays the script through; `flags` receives the progress the game has stored at its end.
+    void playThrough(bool restarting, std::vector<std::string>& flags) {
         const std::vector<ScriptLine> script = walkthrough();
         ASSERT_FALSE(script.empty());
         PlaySession session({}, GetParam().language);
@@ -132,12 +133,24 @@ protected:
         if (restarting) {
             EXPECT_GT(restarts, 0);
         }
+        flags = d.game().save().keys();
     }
 };
 
-TEST_P(Walkthrough, FinishesFromAFreshSaveThroughTheRealButtons) { playThrough(false); }
+TEST_P(Walkthrough, FinishesFromAFreshSaveThroughTheRealButtons) {
+    std::vector<std::string> flags;
+    playThrough(false, flags);
+}
 
-TEST_P(Walkthrough, FinishesWhenTheGameIsRestartedAndContinuedAlongTheWay) { playThrough(true); }
+// What the road leaves out must not be progress the game keeps.
+TEST_P(Walkthrough, FinishesWhenTheGameIsRestartedAndContinuedAlongTheWay) {
+    std::vector<std::string> withoutRestarts, withRestarts;
+    playThrough(false, withoutRestarts);
+    if (HasFatalFailure()) return;
+    playThrough(true, withRestarts);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(withRestarts, withoutRestarts);
+}
 
 INSTANTIATE_TEST_SUITE_P(, Walkthrough,
                          ::testing::Values(Variant{"English", "en", AdFill::Off}, Variant{"Japanese", "ja", AdFill::Off},

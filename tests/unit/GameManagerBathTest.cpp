@@ -17,31 +17,13 @@ using Events = std::vector<std::string>;
 
 class GameManagerBath : public ::testing::Test {
 protected:
-    void SetUp() override { start(); }
-    void start() {
+    void SetUp() override {
         w.start();
-        watch();
+        w.watch({"Gotbathdoor", "Gotsetduck", "Gotducklove", "Gotducklock", "Gotye1", "Gotye2"},
+                GameManagerWorld::animatedObjects());
     }
-    void restart() {
-        w.restart();
-        watch();
-    }
-    void watch() {
-        w.events().unwatchAll();
-        for (const char* flag : {"Gotbathdoor", "Gotsetduck", "Gotducklove", "Gotducklock", "Gotye1", "Gotye2"})
-            w.events().watch(std::string("flag:") + flag, [this, flag] { return w.save().has(flag); });
-        for (const auto& [animation, clips] : sv::testing::kAnimationClips)
-            w.events().watch("clip:" + clips.front(), [this, animation] { return w.object(animation).get<sv::ClipAnimation>()->isPlaying(); });
-        w.events().clear();
-    }
-    void prepare(const Events& expected) {
-        for (const std::string& e : expected) {
-            if (e[0] == '+') w.object(e.substr(1)).setActive(false);
-            if (e[0] == '-') w.object(e.substr(1)).setActive(true);
-        }
-        w.world().wait(2.0);  // clips run out
-        w.events().clear();
-    }
+    void restart() { w.restart(); }
+    void prepare(const Events& expected) { w.prepareAfterClips(expected); }
     Events pressed(const std::string& handler) { return w.pressed(handler); }
     void select(const std::string& item, const std::string& icon) {
         w.object(icon).setActive(true);
@@ -144,7 +126,7 @@ TEST_F(GameManagerBath, TheFamilyComesOnceTheFirstTimeTheCurtainOpensAfterTheDuc
     w.press("Pushsetduck");
     w.press("Pushcurtain1");
     EXPECT_EQ(pressed("Pushcurtain2"), (Events{"+duckfam", "+duckfammini", "-winduck", "-winduckmini", "+curtain1",
-                                               "-curtain2", "clip:duckyAnim", "play:Cloth", "flag:Gotducklove"}));
+                                               "-curtain2", "clip:duckAnim", "play:Cloth", "flag:Gotducklove"}));
     EXPECT_TRUE(w.gm().yeslove);
     w.world().wait(2.0);
     w.press("Pushcurtain1");

@@ -33,9 +33,7 @@ class GameManagerFinale : public ::testing::Test {
 protected:
     void SetUp() override {
         w.start();
-        for (const char* flag : {"Gotpanmemo", "Gotpanlock", "Gottenlock", "Gotlockerkey", "Gotm02"})
-            w.events().watch(std::string("flag:") + flag, [this, flag] { return w.save().has(flag); });
-        w.events().clear();
+        w.watch({"Gotpanmemo", "Gotpanlock", "Gottenlock", "Gotlockerkey", "Gotm02"}, {"bathAnim", "oysterAnim"});
     }
     void select(const char* icon, const char* selectHandler) {
         w.object(icon).setActive(true);
@@ -123,7 +121,6 @@ TEST_F(GameManagerFinale, TheOysterSauceComesFromEitherCloseUpTestingOnlyTheItem
 }
 
 TEST_F(GameManagerFinale, TheBathBombGoesIntoTheBathOnlySelected) {
-    w.events().watch("clip:bathAnim", [this] { return w.object("bathAnim").get<sv::ClipAnimation>()->isPlaying(); });
     w.object("bathbomb_item").setActive(true);
     w.events().clear();
     EXPECT_TRUE(w.pressed("Pushaddbomb").empty());
@@ -132,7 +129,6 @@ TEST_F(GameManagerFinale, TheBathBombGoesIntoTheBathOnlySelected) {
 }
 
 TEST_F(GameManagerFinale, TheOysterSauceIsTheDiningTablesLastPlace) {
-    w.events().watch("clip:oysterAnim", [this] { return w.object("oysterAnim").get<sv::ClipAnimation>()->isPlaying(); });
     w.prepare({"-setoyster", "-blueoysermini", "+oystersaucemini", "+oystermic"});
     w.object("oystersauce_item").setActive(true);
     w.events().clear();

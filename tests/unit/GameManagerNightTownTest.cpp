@@ -19,20 +19,14 @@ struct RowCase {
     const char* needs = nullptr;  // without this flag the handler does nothing
 };
 
-const char* const kFlags[] = {"Gotseestone", "Gotcoin1", "Gotcoin2", "Gotcoin3", "Gotmidin",
-                              "Gotemptycup", "Gotsetlemoncream", "Gotm1locker", "Gotdomino"};
-
 class GameManagerNightTown : public ::testing::Test {
 protected:
     void SetUp() override {
         w.start();
-        for (const char* flag : kFlags)
-            w.events().watch(std::string("flag:") + flag, [this, flag] { return w.save().has(flag); });
-        for (const char* animation : {"lemoncreamAnim", "sprinkleAnim", "midinAnim", "forkAnim", "eleAnim", "hapinessAnim", "creamAnim",
-                                      "oysterAnim"})
-            w.events().watch(std::string("clip:") + animation,
-                             [this, animation] { return w.object(animation).get<sv::ClipAnimation>()->isPlaying(); });
-        w.events().clear();
+        w.watch({"Gotseestone", "Gotcoin1", "Gotcoin2", "Gotcoin3", "Gotmidin", "Gotemptycup", "Gotsetlemoncream",
+                 "Gotm1locker", "Gotdomino"},
+                {"lemoncreamAnim", "sprinkleAnim", "midinAnim", "forkAnim", "eleAnim", "hapinessAnim", "creamAnim",
+                 "oysterAnim"});
     }
     void runCases(const std::vector<RowCase>& cases) {
         for (const RowCase& c : cases) {
@@ -172,11 +166,7 @@ TEST_F(GameManagerNightTown, TheCatTakesTheCoinsOnlyOnceAllThreeWereEverPickedUp
     w.restart();
     w.object("creamcom").setActive(true);
     w.events().clear();
-    const Events again = {"-talkice", "-creamcom", "play:Cutlery", "clip:lemoncreamAnim"};
-    w.events().unwatchAll();
-    w.events().watch("clip:lemoncreamAnim", [this] { return w.object("lemoncreamAnim").get<sv::ClipAnimation>()->isPlaying(); });
-    w.events().clear();
-    EXPECT_EQ(w.pressed("Pushcreamcat"), again);
+    EXPECT_EQ(w.pressed("Pushcreamcat"), (Events{"-talkice", "-creamcom", "play:Cutlery", "clip:lemoncreamAnim"}));
 }
 
 TEST_F(GameManagerNightTown, TheLeverSprinklesTheCreamOnceItIsInTheMachineAlsoAfterAReload) {

@@ -17,22 +17,9 @@ class GameManagerPool : public ::testing::Test {
 protected:
     void SetUp() override {
         w.start();
-        for (const char* flag : {"Gotseepot", "Gotseearmpit"})
-            w.events().watch(std::string("flag:") + flag, [this, flag] { return w.save().has(flag); });
-        for (const auto& [animation, clips] : sv::testing::kAnimationClips)
-            w.events().watch("clip:" + clips.front(), [this, animation] { return w.object(animation).get<sv::ClipAnimation>()->isPlaying(); });
-        w.events().clear();
+        w.watch({"Gotseepot", "Gotseearmpit"}, GameManagerWorld::animatedObjects());
     }
-    // Puts every object an expected event changes into the other state first, so that the
-    // change shows in the log.
-    void prepare(const Events& expected) {
-        for (const std::string& e : expected) {
-            if (e[0] == '+') w.object(e.substr(1)).setActive(false);
-            if (e[0] == '-') w.object(e.substr(1)).setActive(true);
-        }
-        w.world().wait(1.5);  // clips run out
-        w.events().clear();
-    }
+    void prepare(const Events& expected) { w.prepareAfterClips(expected); }
     Events pressed(const std::string& handler) { return w.pressed(handler); }
     void select(const std::string& item, const std::string& icon) {
         w.object(icon).setActive(true);

@@ -24,20 +24,8 @@ class SecManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { w.start(); }
 
-    // Puts every object an expected event changes into the other state first, so that the
-    // change shows in the log.
-    void prepare(const Events& expected) {
-        for (const std::string& e : expected) {
-            if (e[0] == '+') w.object(e.substr(1)).setActive(false);
-            if (e[0] == '-') w.object(e.substr(1)).setActive(true);
-        }
-        w.events().clear();
-    }
-    Events pressed(const std::string& handler) {
-        w.events().clear();
-        w.press(handler);
-        return w.events().take();
-    }
+    void prepare(const Events& expected) { w.prepare(expected); }
+    Events pressed(const std::string& handler) { return w.pressed(handler); }
     Events pressedFromOpposite(const std::string& handler, const Events& expected) {
         prepare(expected);
         return pressed(handler);

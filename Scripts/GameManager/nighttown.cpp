@@ -52,8 +52,10 @@ const GameManager::Area& GameManager::nighttownArea() {
         {"Pushgetminikey", hide(&G::getminikey, &G::minikey), show(&G::minikey_item, &G::minikeyBig), play(&G::Item)},
 
         // Item uses: each acts only with its item selected.
-        {"Pushsetmidin", when(selected(items::midcard), useUp(items::midcard), hide(&G::setmidin),
-                              clip(&G::midinAnim, "midinAnim"), play(&G::Soft), record("Gotmidin"))},
+        // The card in its slot is the shop door's lock drawn open.
+        {"Pushsetmidin", when(selected(items::midcard), useUp(items::midcard),
+                              opened("Gotmidin", look(hide(&G::setmidin), clip(&G::midinAnim, "midinAnim")),
+                                     play(&G::Soft)))},
         {"Pushsetfork", when(selected(items::fork), useUp(items::fork), hide(&G::setfork, &G::elelock),
                              show(&G::unlock11), clip(&G::forkAnim, "forkAnim"), clip(&G::eleAnim, "eleAnim"),
                              play(&G::Unlock), show(&G::toelevator))},

@@ -164,6 +164,24 @@ TEST_F(NightTown, TheRamenGoesThroughItsThreeStagesToTheEmptyCupAndTheFork) {
     EXPECT_NO_THROW(driver().tap("emptyramenBigClose")) << "the cup lies over the fork, so its code is seen first";
 }
 
+TEST_F(NightTown, AfterARestartTheShopsCardSlotStillHoldsTheCardItsDoorOpensFor) {
+    enterNightTown();
+    press("Pushtonighttown");
+    takeMidCard();
+    play({"Pushtont2", "Pushtomidnight"});
+    select("midcard");
+    press("Pushsetmidin");
+
+    relaunch();
+    enterNightTown();
+    toRing(2);
+    press("Pushtomidnight");
+    letPlay();
+    EXPECT_FALSE(driver().visible("setmidin")) << "an empty slot would ask for a card again";
+    EXPECT_TRUE(driver().visible("midinCard"));
+    EXPECT_THAT(listen("Pushmiddoor1").audible, ElementsAre("Door"));
+}
+
 TEST_F(NightTown, TheLockerLockTakesItsCodeOnlyOnceTheCupWasEmptied) {
     const auto enterCode = [this] {
         play({"Pushtolocker", "Pushtolockerup", "Pushlockerlock"});

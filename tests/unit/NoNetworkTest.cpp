@@ -43,7 +43,10 @@ TEST(NoNetwork, TheTitleConsentAndMainSceneOpenNoInternetSocket) {
     const test::TempDir dir;
     dir.write("script.txt", kScript);
     const std::string trace = (dir.path() / "trace.txt").string();
-    const std::string command = "strace -f -qq -e trace=socket,connect,sendto,sendmsg -o '" + trace + "' '" SV_GAME_BINARY
+    // LeakSanitizer stops the world through ptrace, which strace already holds: in a sanitized
+    // build the traced game keeps every other check but its leak report.
+    const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+                                "strace -f -qq -e trace=socket,connect,sendto,sendmsg -o '" + trace + "' '" SV_GAME_BINARY
                                 "' --headless --consent-region eea --lang en --save-dir '" + (dir.path() / "save").string() +
                                 "' --script '" + (dir.path() / "script.txt").string() + "' > '" + (dir.path() / "out.txt").string() +
                                 "' 2>&1";

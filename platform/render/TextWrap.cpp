@@ -17,27 +17,6 @@ struct Piece {
 
 bool isSpace(char c) { return c == ' ' || c == '\t'; }
 
-std::vector<Piece> splitPieces(std::string_view text) {
-    static std::once_flag initialised;
-    std::call_once(initialised, init_linebreak);
-    std::vector<char> breaks(text.size());
-    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(), nullptr, breaks.data());
-
-    std::vector<Piece> pieces;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool mandatory = breaks[i] == LINEBREAK_MUSTBREAK;
-        if (!mandatory && breaks[i] != LINEBREAK_ALLOWBREAK) continue;
-        std::string_view piece = text.substr(start, i + 1 - start);
-        if (mandatory && !piece.empty() && piece.back() == '\n') piece.remove_suffix(1);
-        std::size_t body = piece.size();
-        while (body > 0 && isSpace(piece[body - 1])) --body;
-        pieces.push_back({std::string(piece.substr(0, body)), std::string(piece.substr(body)), mandatory});
-        start = i + 1;
-    }
-    return pieces;
-}
-
 // The code points of a line, decoded leniently (a malformed byte stands for itself).
 std::u32string decode(std::string_view text) {
     std::u32string out;
@@ -51,6 +30,37 @@ std::u32string decode(std::string_view text) {
         i += length;
     }
     return out;
+}
+
+// Small kana and the prolonged sound mark never start a line: the strict Japanese rule, which
+// libunibreak leaves to its caller (it breaks before them as before any ideograph).
+constexpr std::u32string_view kNoLineStart = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯｰ";
+
+bool startsWithNoLineStart(std::string_view rest) {
+    const std::u32string first = decode(rest.substr(0, 4));
+    return !first.empty() && kNoLineStart.find(first.front()) != std::u32string_view::npos;
+}
+
+std::vector<Piece> splitPieces(std::string_view text) {
+    static std::once_flag initialised;
+    std::call_once(initialised, init_linebreak);
+    std::vector<char> breaks(text.size());
+    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(), nullptr, breaks.data());
+
+    std::vector<Piece> pieces;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool mandatory = breaks[i] == LINEBREAK_MUSTBREAK;
+        const bool allowed = breaks[i] == LINEBREAK_ALLOWBREAK && !startsWithNoLineStart(text.substr(i + 1));
+        if (!mandatory && !allowed) continue;
+        std::string_view piece = text.substr(start, i + 1 - start);
+        if (mandatory && !piece.empty() && piece.back() == '\n') piece.remove_suffix(1);
+        std::size_t body = piece.size();
+        while (body > 0 && isSpace(piece[body - 1])) --body;
+        pieces.push_back({std::string(piece.substr(0, body)), std::string(piece.substr(body)), mandatory});
+        start = i + 1;
+    }
+    return pieces;
 }
 
 constexpr std::u32string_view kClosing = U"、。，．）」』】〕〉》！？ー・：；";

@@ -30,6 +30,8 @@ TEST(TextWrap, BreaksAtSpacesAndBetweenJapaneseCharacters) {
         {"そう「です」", 40, {"そう", "「です」"}},
         {"あい「うえ」", 30, {"あい", "「う", "え」"}},  // an opening bracket never ends one
         {"きょうは", 20, {"きょ", "うは"}},             // small kana stay with the one before
+        {"町のロッカー", 30, {"町の", "ロッ", "カー"}},  // small katakana and the long vowel mark too
+        {"ゲーム", 10, {"ゲー", "ム"}},
         {"日本Code", 40, {"日本", "Code"}},
         {"a\nb", 100, {"a", "b"}},
         {"a\n\nb", 100, {"a", "", "b"}},

@@ -83,6 +83,8 @@ WindowSession::~WindowSession() {
     if (game_) game_->runtime().setDrawHook({});
 }
 
+Painter& WindowSession::painter() { return canvas_->painter; }
+
 void WindowSession::fitOutput() {
     int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
     SDL_GetWindowSize(window_.get(), &windowW, &windowH);

@@ -33,6 +33,7 @@
 namespace sv {
 
 class Fonts;
+class Painter;
 
 // There is no display to open a window on; the message says so in one line.
 class NoDisplayError : public std::runtime_error {
@@ -66,6 +67,8 @@ public:
     void handle(const SDL_Event& event);
 
     Game& game() { return *game_; }
+    // What draws the frames; made anew whenever the output's size changes.
+    Painter& painter();
     SDL_Window* window() const { return window_.get(); }
     const Letterbox& letterbox() const { return letterbox_; }
     const DesktopControls& desktop() const { return *desktop_; }

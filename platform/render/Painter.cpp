@@ -56,6 +56,7 @@ Painter::Mapping Painter::referenceMapping() const {
 }
 
 void Painter::clear(Color color) {
+    drawnLines_.clear();
     const SDL_Color c = toBytes(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
@@ -219,9 +220,11 @@ void Painter::drawTextOutput(std::string_view text, const ScreenRect& box, const
     if (toBytes(color).a == 0) return;
     const float toCanvas = 1 / transform_.scale;
     const Layout& lines = layout(text, style.bold, outputSize * toCanvas, style.wrap ? box.w * toCanvas : 0);
-    const float grow = static_cast<float>(pixelSize) / static_cast<float>(lines.fontSize);
-    const float lineSkip = static_cast<float>(lines.lineSkip) * grow;
-    const float block = static_cast<float>(lines.lines.size() - 1) * lineSkip + static_cast<float>(lines.height) * grow;
+    // The canvas's line spacing mapped exactly, not scaled with the glyphs' rounded pixel size:
+    // that would move each line a little further off, the more lines there are.
+    const float toOutput = outputSize / static_cast<float>(lines.fontSize);
+    const float lineSkip = static_cast<float>(lines.lineSkip) * toOutput;
+    const float block = static_cast<float>(lines.lines.size() - 1) * lineSkip + static_cast<float>(lines.height) * toOutput;
     const float slack = box.h - block;
     const float top = box.y + (style.valign == VAlign::Top ? 0 : style.valign == VAlign::Middle ? slack / 2 : slack);
     for (std::size_t i = 0; i < lines.lines.size(); ++i) {
@@ -230,7 +233,12 @@ void Painter::drawTextOutput(std::string_view text, const ScreenRect& box, const
         if (!g) continue;
         const float free = box.w - static_cast<float>(g->w);
         const float left = box.x + (style.align == HAlign::Left ? 0 : style.align == HAlign::Center ? free / 2 : free);
-        blit(*g, pixel(left), pixel(top + static_cast<float>(i) * lineSkip), color);
+        const int x = pixel(left);
+        const int y = pixel(top + static_cast<float>(i) * lineSkip);
+        blit(*g, x, y, color);
+        if (!recordLines_) continue;
+        const Vec2 at = transform_.toReference({static_cast<float>(x), static_cast<float>(y)});
+        drawnLines_.push_back({lines.lines[i], {at.x, at.y, static_cast<float>(g->w) * toCanvas, static_cast<float>(g->h) * toCanvas}});
     }
 }
 

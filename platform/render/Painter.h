@@ -55,6 +55,12 @@ struct PainterStats {
     std::size_t layoutsBuilt = 0;    // line breaking done for a (text, size, width)
 };
 
+// A line of text as drawn: its text and the box its glyphs cover, in reference pixels.
+struct DrawnLine {
+    std::string text;
+    ScreenRect box;
+};
+
 // The caches' budgets. Glyph textures count in bytes (4 per pixel), layouts in entries.
 struct PainterLimits {
     std::size_t glyphBytes = 24u << 20;
@@ -84,6 +90,11 @@ public:
     std::vector<std::string> textLines(std::string_view text, const ScreenRect& box, const TextStyle& style);
 
     const PainterStats& stats() const { return stats_; }
+
+    // While on, every text line drawn is noted, and clear() starts the list again: so a test
+    // sees what one frame lays out, and can compare it at several output sizes.
+    void recordLines(bool on) { recordLines_ = on; }
+    const std::vector<DrawnLine>& drawnLines() const { return drawnLines_; }
 
 private:
     // Picture units to output pixels.
@@ -141,6 +152,8 @@ private:
     LruCache<Glyphs> glyphs_;
     LruCache<Layout> layouts_;
     PainterStats stats_;
+    bool recordLines_ = false;
+    std::vector<DrawnLine> drawnLines_;
     Runs fill_;     // scratch, reused by every shape
     Runs outline_;
 };

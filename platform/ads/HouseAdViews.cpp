@@ -26,7 +26,8 @@ struct Texts {
 
 constexpr Texts kEnglish{"AD", "A word from our sponsor", "Watch to earn your reward", "Welcome back!",
                          "Sponsored", "Learn more", "Reward in "};
-constexpr Texts kJapanese{"広告", "スポンサーからのお知らせ", "最後まで見て報酬を受け取ろう", "おかえりなさい!",
+// The headlines break where a Japanese reader would: the box holds eleven characters a line.
+constexpr Texts kJapanese{"広告", "スポンサーからの\nお知らせ", "最後まで見て\n報酬を受け取ろう", "おかえりなさい！",
                           "スポンサー", "詳しく見る", "報酬まで "};
 
 const Texts& textsFor(bool japanese) { return japanese ? kJapanese : kEnglish; }

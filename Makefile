@@ -17,7 +17,7 @@ SANITIZER_OPTIONS = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_us
 # Where `make install` puts the game.
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test screens bench compare clean sanitize fuzz install package
+.PHONY: all deps configure build run test screens gallery bench compare clean sanitize fuzz install package
 
 all: build
 
@@ -40,6 +40,10 @@ test: build
 
 screens: build
 	scripts/make-screens $(BUILD)
+
+# The README's contact sheets in docs/gallery/, from the screens just drawn.
+gallery: screens
+	scripts/contact-sheet $(BUILD)
 
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -f "$$b" ] && [ -x "$$b" ] && $(XVFB) "$$b"; done

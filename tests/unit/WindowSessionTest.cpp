@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/OnDisplay.h"
+#include "tests/support/WindowClick.h"
 #include "tests/support/World.h"
 #include "platform/content/Picture.h"
 #include "platform/core/Scene.h"
@@ -44,23 +45,7 @@ protected:
 
     static SceneObject& object(WindowSession& s, const char* name) { return *s.game().runtime().scene()->find(name); }
 
-    // A left click where the reference point shows in the window, as SDL reports a real one.
-    static void click(WindowSession& s, Vec2 reference) {
-        const Vec2 at = s.letterbox().toWindow(reference);
-        SDL_Event e{};
-        e.button.windowID = SDL_GetWindowID(s.window());
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.clicks = 1;
-        e.button.x = static_cast<Sint32>(std::lround(at.x));
-        e.button.y = static_cast<Sint32>(std::lround(at.y));
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.state = SDL_PRESSED;
-        SDL_PushEvent(&e);
-        e.type = SDL_MOUSEBUTTONUP;
-        e.button.state = SDL_RELEASED;
-        SDL_PushEvent(&e);
-        s.step();
-    }
+    static void click(WindowSession& s, Vec2 reference) { test::clickAt(s, reference); }
     static void clickOn(WindowSession& s, const char* name) { click(s, object(s, name).screenRect().centre()); }
 
     static SDL_Event windowEvent(WindowSession& s, SDL_WindowEventID id) {

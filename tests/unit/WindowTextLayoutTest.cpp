@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -17,6 +16,7 @@
 #include "platform/render/Painter.h"
 #include "platform/save/SaveStore.h"
 #include "tests/support/OnDisplay.h"
+#include "tests/support/WindowClick.h"
 #include "tests/support/World.h"
 
 namespace sv {
@@ -67,24 +67,10 @@ protected:
         return session.painter().drawnLines();
     }
 
-    // A left click on the centre of a control, as SDL reports one.
     static void click(WindowSession& session, const char* name) {
         const SceneObject* control = session.game().runtime().scene()->find(name);
         ASSERT_NE(control, nullptr) << name;
-        const Vec2 at = session.letterbox().toWindow(control->screenRect().centre());
-        SDL_Event e{};
-        e.button.windowID = SDL_GetWindowID(session.window());
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.clicks = 1;
-        e.button.x = static_cast<Sint32>(std::lround(at.x));
-        e.button.y = static_cast<Sint32>(std::lround(at.y));
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.state = SDL_PRESSED;
-        session.handle(e);
-        e.type = SDL_MOUSEBUTTONUP;
-        e.button.state = SDL_RELEASED;
-        session.handle(e);
-        session.step();
+        test::clickAt(session, control->screenRect().centre());
     }
 
     // The same lines in the same order, each where the other one is: glyphs drawn at another

@@ -192,6 +192,7 @@ TEST_P(HintBookPages, EveryPageOfTheSecondSetShowsItsOwnHintInTheLanguage) {
     relaunchHaving({"Gotmaindoor"});
     press("PushhintBtn");
     EXPECT_FALSE(driver().visible("hints1"));
+    EXPECT_TRUE(driver().visible("hints2")) << "a continued game after the front door shows the second set";
     std::set<std::string> read;
     for (std::size_t n = 1; n <= std::size(kSecondSet); ++n) {
         const std::string at = std::to_string(n);

@@ -93,6 +93,19 @@ TEST_F(HintBook, WatchingTheRewardedAdToItsEndUncoversTheRouteForTheRestOfTheSes
     EXPECT_TRUE(driver().visible("hinttop")) << "nothing of the reward is stored";
 }
 
+TEST_F(HintBook, TheUncoveredRouteIsTheRouteOfTheSetOnShow) {
+    press("PushhintBtn");
+    watchRewardedAd();
+    EXPECT_TRUE(driver().visible("hintRoute"));
+    EXPECT_FALSE(driver().visible("hints2Route"));
+
+    relaunchHaving({"Gotmaindoor"});
+    press("PushhintBtn");
+    watchRewardedAd();
+    EXPECT_TRUE(driver().visible("hints2Route"));
+    EXPECT_FALSE(driver().visible("hintRoute")) << "chapter one's route is not the way on";
+}
+
 TEST_F(HintBook, WithoutAnAdToShowTheAdButtonChangesNothingAndTheBookStillWorks) {
     startFresh(AdFill::NoFill);
     press("PushhintBtn");

@@ -1,9 +1,6 @@
 // Every view and close-up of chapter two, reached by the buttons a player taps from the first
-// wall: each shows exactly its view. With SV_SCREENS_DIR set (make screens), each is also
-// drawn into that folder as a PNG.
+// wall: each shows exactly its view. (make screens draws them, walked in from the street.)
 
-#include <cstdlib>
-#include <filesystem>
 #include <ostream>
 
 #include "platform/audio/SoundSource.h"
@@ -13,7 +10,7 @@ namespace sv::play {
 namespace {
 
 struct Screen {
-    const char* name;              // the PNG's name; also the view or close-up shown
+    const char* name;              // the case: the view or close-up and what it shows
     std::vector<std::string> way;  // from Roomsec1: handlers, "wait" (for a drop, a scoop, a bake), "tap NAME"
     const char* view;              // the one view under it
     bool secondHintSet = false;    // the main door was opened in an earlier run
@@ -89,8 +86,6 @@ TEST_P(ChapterTwoScreens, EachIsReachedByButtonsOverItsOneView) {
             press(step);
     }
     EXPECT_EQ(views(), std::vector<std::string>{screen.view});
-    if (const char* dir = std::getenv("SV_SCREENS_DIR"))
-        driver().screenshot((std::filesystem::path(dir) / (std::string(screen.name) + ".png")).string());
 }
 
 INSTANTIATE_TEST_SUITE_P(ChapterTwo, ChapterTwoScreens, ::testing::ValuesIn(kScreens),

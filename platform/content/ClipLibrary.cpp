@@ -89,8 +89,7 @@ ClipTrack readTrack(const Json& t, const PictureLibrary& pictures, const std::st
 
 }  // namespace
 
-void ClipLibrary::loadFile(const std::filesystem::path& path, const std::string& file, const PictureLibrary& pictures) {
-    const Json root = readJsonFile(path, file);
+void ClipLibrary::load(const Json& root, const std::string& file, const PictureLibrary& pictures) {
     requireObject(root, file, "");
     rejectUnknownKeys(root, {"clips"}, file, "", "(expected \"clips\")");
     const Json& all = requireObject(memberOrNull(root, "clips"), file, "/clips");

@@ -8,12 +8,12 @@
 //   {"target": "glow", "color":    [[0, "#ffffff00"], [0.4, "#ffffffff"]]}
 //   {"target": "",     "sprite":   [[0, "hand_1"], [0.2, "hand_2"]]}
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "platform/anim/Clip.h"
+#include "platform/content/JsonFile.h"
 
 namespace sv {
 
@@ -21,7 +21,8 @@ class PictureLibrary;
 
 class ClipLibrary {
 public:
-    void loadFile(const std::filesystem::path& path, const std::string& displayName, const PictureLibrary& pictures);
+    // One parsed file; `file` names it in messages.
+    void load(const Json& root, const std::string& file, const PictureLibrary& pictures);
     const Clip* find(std::string_view name) const;
 
 private:

@@ -1,8 +1,12 @@
 #include "platform/content/ContentLibrary.h"
 
 #include <algorithm>
+#include <exception>
+#include <future>
+#include <optional>
 
 #include "platform/content/ContentError.h"
+#include "platform/content/JsonFiles.h"
 #include "platform/content/SceneBuilder.h"
 #include "platform/core/Scene.h"
 
@@ -17,23 +21,67 @@ std::vector<std::filesystem::path> jsonFilesIn(const std::filesystem::path& fold
     return files;
 }
 
+// What the content folder holds, file by file.
+struct ContentLibrary::Files {
+    std::vector<std::filesystem::path> pictures, clips, templates, sceneFolders;
+    std::optional<std::filesystem::path> sounds;
+
+    explicit Files(const std::filesystem::path& root)
+        : pictures(jsonFilesIn(root / "pictures")), clips(jsonFilesIn(root / "clips")), templates(jsonFilesIn(root / "templates")) {
+        if (std::filesystem::exists(root / "sounds.json")) sounds = root / "sounds.json";
+        for (const auto& entry : std::filesystem::directory_iterator(root))
+            if (entry.is_directory() && std::filesystem::exists(entry.path() / "scene.json")) sceneFolders.push_back(entry.path());
+    }
+
+    // Every file, in the order they are used.
+    std::vector<std::filesystem::path> all() const {
+        std::vector<std::filesystem::path> out = pictures;
+        if (sounds) out.push_back(*sounds);
+        out.insert(out.end(), clips.begin(), clips.end());
+        out.insert(out.end(), templates.begin(), templates.end());
+        for (const auto& folder : sceneFolders) {
+            out.push_back(folder / "scene.json");
+            for (auto& file : jsonFilesIn(folder))
+                if (file.filename() != "scene.json") out.push_back(std::move(file));
+        }
+        return out;
+    }
+};
+
 ContentLibrary::ContentLibrary(std::filesystem::path root, const ClassRegistry& registry)
     : root_(std::move(root)), registry_(registry) {
     if (!std::filesystem::is_directory(root_)) throw ContentError(root_.string(), "", "the content folder does not exist");
-    for (const auto& file : jsonFilesIn(root_ / "pictures")) pictures_.loadFile(file, displayName(file, root_));
-    pictures_.validate();
-    if (const auto sounds = root_ / "sounds.json"; std::filesystem::exists(sounds)) sounds_.loadFile(sounds, displayName(sounds, root_));
-    for (const auto& file : jsonFilesIn(root_ / "clips")) clips_.loadFile(file, displayName(file, root_), pictures_);
-    for (const auto& file : jsonFilesIn(root_ / "templates")) templates_.loadFile(file, displayName(file, root_));
+    const Files found(root_);
+    JsonFiles files(found.all(), root_);
+    // Pictures, sounds and clips on a thread of their own: the scenes need only the templates.
+    auto media = std::async(std::launch::async, [&] { readMedia(found, files); });
+    std::exception_ptr scenesFailed;
+    try {
+        readScenes(found, files);
+    } catch (...) {
+        scenesFailed = std::current_exception();
+    }
+    // A fault in the media comes first, as when everything was read one file after another.
+    media.get();
+    if (scenesFailed) std::rethrow_exception(scenesFailed);
+}
 
-    for (const auto& entry : std::filesystem::directory_iterator(root_)) {
-        const auto sceneFile = entry.path() / "scene.json";
-        if (!entry.is_directory() || !std::filesystem::exists(sceneFile)) continue;
-        SceneDescription description = readSceneFiles(sceneFile, root_, templates_);
-        const std::string folder = entry.path().filename().string();
-        if (description.name != folder)
+void ContentLibrary::readMedia(const Files& found, JsonFiles& files) {
+    for (const auto& file : found.pictures) pictures_.load(files.take(file), displayName(file, root_));
+    pictures_.validate();
+    if (found.sounds) sounds_.load(files.take(*found.sounds), displayName(*found.sounds, root_));
+    for (const auto& file : found.clips) clips_.load(files.take(file), displayName(file, root_), pictures_);
+}
+
+void ContentLibrary::readScenes(const Files& found, JsonFiles& files) {
+    for (const auto& file : found.templates) templates_.load(files.take(file), displayName(file, root_));
+    for (const auto& folder : found.sceneFolders) {
+        const auto sceneFile = folder / "scene.json";
+        SceneDescription description = readSceneFiles(sceneFile, root_, templates_, files);
+        const std::string name = folder.filename().string();
+        if (description.name != name)
             throw ContentError(displayName(sceneFile, root_), "/scene",
-                               "the scene is named \"" + description.name + "\" but its folder \"" + folder + "\"");
+                               "the scene is named \"" + description.name + "\" but its folder \"" + name + "\"");
         scenes_.emplace(description.name, std::move(description));
     }
 }

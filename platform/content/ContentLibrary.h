@@ -25,6 +25,7 @@
 namespace sv {
 
 class ClassRegistry;
+class JsonFiles;
 
 class ContentLibrary : public SceneSource {
 public:
@@ -43,6 +44,10 @@ public:
     const ClassRegistry& registry() const { return registry_; }
 
 private:
+    struct Files;
+    void readMedia(const Files& found, JsonFiles& files);
+    void readScenes(const Files& found, JsonFiles& files);
+
     std::filesystem::path root_;
     const ClassRegistry& registry_;
     PictureLibrary pictures_;

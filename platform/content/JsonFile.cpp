@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string_view>
 #include <fstream>
-#include <set>
+#include <exception>
 #include <sstream>
 #include <vector>
 
@@ -28,53 +28,93 @@ std::string lineAndColumn(const std::string& text, std::size_t byte) {
     return std::to_string(line) + ":" + std::to_string(column);
 }
 
-// A key written twice in one object would silently lose the first value; the parser is
-// told to refuse it, with the JSON pointer of the second one.
-class DuplicateKeyCheck {
+// Builds the tree as the parser reads it. An object's members are gathered with keys that
+// can move and put into the object once it closes, with one place to spare (the scene reader
+// adds where each object was written): a key held by an object is constant, so every time its
+// members grew they were copied. A key is looked for only among its own object's keys, to
+// refuse one written twice, which would silently lose the first value.
+class TreeBuilder final : public nlohmann::json_sax<Json> {
 public:
-    explicit DuplicateKeyCheck(const std::string& file) : file_(file) {}
+    explicit TreeBuilder(const std::string& file) : file_(file) {}
 
-    bool operator()(int, nlohmann::json::parse_event_t event, Json& parsed) {
-        using Event = nlohmann::json::parse_event_t;
-        switch (event) {
-            case Event::object_start: levels_.push_back({true, {}, {}, 0}); break;
-            case Event::array_start: levels_.push_back({false, {}, {}, 0}); break;
-            case Event::key: {
-                Level& level = levels_.back();
-                level.key = parsed.get<std::string>();
-                if (!level.keys.insert(level.key).second)
-                    throw ContentError(file_, pointer(), "the key \"" + level.key + "\" is written twice in one object");
-                break;
-            }
-            case Event::object_end:
-            case Event::array_end:
-                levels_.pop_back();
-                elementDone();
-                break;
-            case Event::value: elementDone(); break;
-        }
+    Json take() { return std::move(root_); }
+    // What stopped the parser: its parse_error, else a ContentError.
+    const std::exception_ptr& error() const { return error_; }
+
+    bool null() override { return add(nullptr); }
+    bool boolean(bool value) override { return add(value); }
+    bool number_integer(number_integer_t value) override { return add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return add(value); }
+    bool number_float(number_float_t value, const string_t&) override { return add(value); }
+    bool string(string_t& value) override { return add(std::move(value)); }
+    bool binary(binary_t& value) override { return add(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) override { return open(true); }
+    bool start_array(std::size_t) override { return open(false); }
+
+    bool key(string_t& name) override {
+        auto& members = open_[depth_ - 1].members;
+        for (const auto& member : members)
+            if (member.first == name) throw ContentError(file_, pointerTo(name), "the key \"" + name + "\" is written twice in one object");
+        members.emplace_back(std::move(name), nullptr);
         return true;
     }
 
+    bool end_object() override {
+        auto& members = open_[--depth_].members;
+        Json object(Json::value_t::object);
+        auto& into = object.get_ref<Json::object_t&>();
+        into.reserve(members.size() + 1);
+        for (auto& [name, value] : members) into.emplace_back(std::move(name), std::move(value));
+        members.clear();
+        return add(std::move(object));
+    }
+
+    bool end_array() override {
+        Json array(Json::value_t::array);
+        array.get_ref<Json::array_t&>() = std::move(open_[--depth_].items);
+        open_[depth_].items.clear();
+        return add(std::move(array));
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        if (const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&e)) error_ = std::make_exception_ptr(*parse);
+        else error_ = std::make_exception_ptr(ContentError(file_, "", std::string("malformed JSON: ") + e.what()));
+        return false;
+    }
+
 private:
-    struct Level {
-        bool isObject;
-        std::set<std::string> keys;
-        std::string key;    // objects: the key being read
-        std::size_t index;  // arrays: the element being read
+    // An object or array being read; kept when it closes, so the next one reuses its room.
+    struct Open {
+        bool isObject = false;
+        std::vector<std::pair<std::string, Json>> members;
+        std::vector<Json> items;
     };
 
-    void elementDone() {
-        if (!levels_.empty() && !levels_.back().isObject) ++levels_.back().index;
+    template <class T>
+    bool add(T&& value) {
+        if (depth_ == 0) root_ = Json(std::forward<T>(value));
+        else if (Open& in = open_[depth_ - 1]; in.isObject) in.members.back().second = Json(std::forward<T>(value));
+        else in.items.emplace_back(std::forward<T>(value));
+        return true;
     }
-    std::string pointer() const {
+    bool open(bool isObject) {
+        if (depth_ == open_.size()) open_.emplace_back();
+        open_[depth_++].isObject = isObject;
+        return true;
+    }
+
+    std::string pointerTo(const std::string& name) const {
         std::string out;
-        for (const Level& level : levels_) out = level.isObject ? pointerJoin(out, level.key) : pointerJoin(out, level.index);
-        return out;
+        for (std::size_t i = 0; i + 1 < depth_; ++i)
+            out = open_[i].isObject ? pointerJoin(out, open_[i].members.back().first) : pointerJoin(out, open_[i].items.size());
+        return pointerJoin(out, name);
     }
 
     const std::string& file_;
-    std::vector<Level> levels_;
+    Json root_;
+    std::vector<Open> open_;  // the first depth_ are open, the innermost last
+    std::size_t depth_ = 0;
+    std::exception_ptr error_;
 };
 
 // What the parser and the walks over content cannot be trusted with, found before parsing so
@@ -101,12 +141,14 @@ void checkNestingAndNumbers(const std::string& text, const std::string& file) {
         } else if (c == '-' || (c >= '0' && c <= '9')) {
             const std::size_t end = text.find_first_not_of("+-.eE0123456789", i);
             const std::string_view token = std::string_view(text).substr(i, end - i);
+            i = (end == std::string::npos ? text.size() : end) - 1;
+            // Without an exponent only a number of hundreds of digits is too large for a double.
+            if (token.size() < 300 && token.find_first_of("eE") == std::string_view::npos) continue;
             double value = 0;
             const auto [stop, error] = std::from_chars(token.data(), token.data() + token.size(), value);
             const bool tiny = token.find("e-") != std::string_view::npos || token.find("E-") != std::string_view::npos;
             if (error == std::errc::result_out_of_range && !tiny)
-                throw ContentError(file, lineAndColumn(text, i + 1), "the number " + std::string(token) + " is too large");
-            i = (end == std::string::npos ? text.size() : end) - 1;
+                throw ContentError(file, lineAndColumn(text, token.data() - text.data() + 1), "the number " + std::string(token) + " is too large");
         }
     }
 }
@@ -125,22 +167,25 @@ Json readJsonFile(const std::filesystem::path& path, const std::string& file) {
     const std::string text = buffer.str();
     checkNestingAndNumbers(text, file);
     try {
-        return Json::parse(text, DuplicateKeyCheck(file));
+        TreeBuilder tree(file);
+        if (Json::sax_parse(text, &tree)) return tree.take();
+        std::rethrow_exception(tree.error());
     } catch (const nlohmann::json::parse_error& e) {
         std::string reason = e.what();
         // nlohmann's text starts with "[json.exception.parse_error.101] parse error at line …: "
         if (const auto colon = reason.find(": ", reason.find("parse error")); colon != std::string::npos)
             reason = reason.substr(colon + 2);
         throw ContentError(file, lineAndColumn(text, e.byte), "malformed JSON: " + reason);
-    } catch (const nlohmann::json::exception& e) {
-        throw ContentError(file, "", std::string("malformed JSON: ") + e.what());
     }
 }
 
+// Lexical: content paths are the root joined with names, and asking the file system to
+// resolve each one cost more than reading the files.
 std::string displayName(const std::filesystem::path& path, const std::filesystem::path& root) {
-    std::error_code ec;
-    const auto relative = std::filesystem::relative(path, root, ec);
-    if (ec || relative.empty() || relative.native().starts_with("..")) return path.string();
+    std::filesystem::path base = root.lexically_normal();
+    if (!base.has_filename()) base = base.parent_path();
+    const auto relative = path.lexically_normal().lexically_relative(base);
+    if (relative.empty() || relative.native().starts_with("..")) return path.string();
     return relative.string();
 }
 

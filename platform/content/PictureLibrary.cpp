@@ -14,14 +14,21 @@ namespace sv {
 namespace {
 
 // The JSON value being read, where it sits in its file, and how to complain about it.
+// Its JSON pointer is only spelled out for a message: a picture file has thousands of values.
 struct Node {
     const Json& value;
-    std::string at;
     const std::string& file;
+    const Node* parent = nullptr;  // outlives it: nodes live on the stack of the walk
+    std::string_view key;          // where it sits in an object parent
+    std::size_t index = 0;         // where it sits in an array parent
 
-    [[noreturn]] void fail(const std::string& reason) const { throw ContentError(file, at, reason); }
-    Node child(std::string_view key) const { return {value.at(std::string(key)), pointerJoin(at, std::string(key)), file}; }
-    Node item(std::size_t index) const { return {value.at(index), pointerJoin(at, index), file}; }
+    std::string pointer() const {
+        if (!parent) return "";
+        return parent->value.is_array() ? pointerJoin(parent->pointer(), index) : pointerJoin(parent->pointer(), std::string(key));
+    }
+    [[noreturn]] void fail(const std::string& reason) const { throw ContentError(file, pointer(), reason); }
+    Node child(std::string_view name) const { return {value.at(std::string(name)), file, this, name, 0}; }
+    Node item(std::size_t at) const { return {value.at(at), file, this, {}, at}; }
     bool has(std::string_view key) const { return value.contains(std::string(key)); }
 
     // Fails on a key that is neither in `allowed` nor in `shared`.
@@ -233,8 +240,11 @@ std::string shapePointer(const std::string& sprite, std::size_t index) {
 
 void PictureLibrary::loadFile(const std::filesystem::path& path, const std::string& displayName) {
     const std::string fileName = displayName.empty() ? path.string() : displayName;
-    const Json document = readJsonFile(path, fileName);
-    const Node root{document, "", fileName};
+    load(readJsonFile(path, fileName), fileName);
+}
+
+void PictureLibrary::load(const Json& document, const std::string& fileName) {
+    const Node root{document, fileName, nullptr, {}, 0};
     root.expectObject({"sprites"});
     const Node sprites = root.require("sprites");
     if (!sprites.value.is_object()) sprites.fail("expected an object of named sprites");

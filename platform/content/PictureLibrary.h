@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/content/JsonFile.h"
 #include "platform/content/Picture.h"
 
 namespace sv {
@@ -24,6 +25,8 @@ public:
     // for a sprite name that is already defined. Messages name the file `displayName` (or
     // the path when that is empty); syntax errors name the path.
     void loadFile(const std::filesystem::path& path, const std::string& displayName = "");
+    // The same for a file already parsed.
+    void load(const Json& document, const std::string& displayName);
 
     // Resolves every "use" shape; throws ContentError for an unknown picture or a cycle.
     void validate();

@@ -16,6 +16,7 @@
 
 namespace sv {
 
+class JsonFiles;
 class TemplateLibrary;
 
 struct SceneDescription {
@@ -23,7 +24,8 @@ struct SceneDescription {
     Json objects;  // the expanded top-level objects
 };
 
+// The files come from `files`, which reads them ahead where it was told of them.
 SceneDescription readSceneFiles(const std::filesystem::path& rootFile, const std::filesystem::path& contentRoot,
-                                const TemplateLibrary& templates);
+                                const TemplateLibrary& templates, JsonFiles& files);
 
 }  // namespace sv

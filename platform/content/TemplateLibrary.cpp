@@ -13,9 +13,12 @@ std::string argumentText(const Json& value, const std::string& param, const std:
     throw ContentError(file, pointer, "argument '" + param + "' is used inside a text but is not a string or number");
 }
 
-Json substitute(const Json& node, const Json& args, const std::string& file, const std::string& pointer) {
+// Objects are filled in place, with room for the keys a use adds: a key an object holds
+// is constant, so each time its members grew they were all copied.
+Json substitute(const Json& node, const Json& args, std::size_t room, const std::string& file, const std::string& pointer) {
     if (node.is_string()) {
         const std::string& s = node.get_ref<const std::string&>();
+        if (s.find('$') == std::string::npos) return node;
         if (s.size() > 1 && s[0] == '$' && s[1] != '{') {
             const std::string param = s.substr(1);
             if (!args.contains(param)) throw ContentError(file, pointer, "the template has no parameter '" + param + "'");
@@ -38,12 +41,16 @@ Json substitute(const Json& node, const Json& args, const std::string& file, con
     }
     if (node.is_array()) {
         Json out = Json::array();
-        for (const auto& item : node) out.push_back(substitute(item, args, file, pointer));
+        auto& items = out.get_ref<Json::array_t&>();
+        items.reserve(node.size());
+        for (const auto& item : node) items.push_back(substitute(item, args, 0, file, pointer));
         return out;
     }
     if (node.is_object()) {
         Json out = Json::object();
-        for (const auto& [key, value] : node.items()) out[key] = substitute(value, args, file, pointer);
+        auto& members = out.get_ref<Json::object_t&>();
+        members.reserve(node.size() + room);
+        for (const auto& [key, value] : node.items()) members.emplace_back(key, substitute(value, args, 0, file, pointer));
         return out;
     }
     return node;
@@ -51,8 +58,7 @@ Json substitute(const Json& node, const Json& args, const std::string& file, con
 
 }  // namespace
 
-void TemplateLibrary::loadFile(const std::filesystem::path& path, const std::string& file) {
-    const Json root = readJsonFile(path, file);
+void TemplateLibrary::load(const Json& root, const std::string& file) {
     requireObject(root, file, "");
     rejectUnknownKeys(root, {"templates"}, file, "", "(expected \"templates\")");
     const Json& all = requireObject(memberOrNull(root, "templates"), file, "/templates");
@@ -84,7 +90,8 @@ Json TemplateLibrary::instantiate(const Json& use, const std::string& file, cons
     }
     if (use.contains("name")) args["name"] = use["name"];
 
-    Json object = substitute(t.object, args, file, pointer);
+    // The use's own keys, and where the scene reader notes the object was written.
+    Json object = substitute(t.object, args, use.size() + 1, file, pointer);
     for (const auto& [key, value] : use.items())
         if (key != "use" && key != "with") object[key] = value;
     return object;

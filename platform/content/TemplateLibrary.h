@@ -13,7 +13,6 @@
 // type); "${param}" inside a longer string is replaced by its text. "$name" is the name
 // given at the use. Keys written at the use (name, pos, active, …) override the template's.
 
-#include <filesystem>
 #include <map>
 #include <string>
 
@@ -23,7 +22,8 @@ namespace sv {
 
 class TemplateLibrary {
 public:
-    void loadFile(const std::filesystem::path& path, const std::string& displayName);
+    // One parsed file; `file` names it in messages.
+    void load(const Json& root, const std::string& file);
 
     // The object a use describes, not yet expanded further. Throws ContentError.
     Json instantiate(const Json& use, const std::string& file, const std::string& pointer) const;

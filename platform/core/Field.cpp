@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -158,11 +157,8 @@ Color parseColor(std::string_view text) {
     const bool shapeOk = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
                          text.substr(1).find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
     if (!shapeOk) throw BindError("'" + std::string(text) + "' is not a colour (#rrggbb or #rrggbbaa)");
-    auto byte = [&](std::size_t at) {
-        unsigned v = 0;
-        std::sscanf(std::string(text.substr(at, 2)).c_str(), "%2x", &v);
-        return static_cast<float>(v) / 255.0f;
-    };
+    const auto digit = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+    auto byte = [&](std::size_t at) { return static_cast<float>(digit(text[at]) * 16 + digit(text[at + 1])) / 255.0f; };
     return {byte(1), byte(3), byte(5), text.size() == 9 ? byte(7) : 1.0f};
 }
 

@@ -57,13 +57,20 @@ Source sourceOf(const Json& object) {
     return {src.substr(0, colon), src.substr(colon + 1)};
 }
 
+// Where a component was written is spelled out only for a message.
 struct ComponentRecord {
     Component* component;
     const ClassInfo* info;
     const Json* fields;
     SceneObject* object;
-    Source source;
-    std::string pointer;  // of the component's value
+    const Json* objectJson;
+    std::string_view key;              // the component's key in its object
+    std::optional<std::size_t> slot;   // its place where the key lists several
+
+    std::string pointer(const Source& source) const {
+        const std::string at = pointerJoin(source.pointer, std::string(key));
+        return slot ? pointerJoin(at, *slot) : at;
+    }
 };
 
 struct HandlerBinding {
@@ -123,8 +130,16 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const Source& source, const std::string& pointer, const std::string& what) const {
-        throw ContentError(source.file, pointer.empty() ? source.pointer : pointer, what);
+    // At the object itself.
+    [[noreturn]] static void fail(const Json& object, const std::string& what) {
+        const Source source = sourceOf(object);
+        throw ContentError(source.file, source.pointer, what);
+    }
+    // At a component, or at one of its fields.
+    [[noreturn]] static void fail(const ComponentRecord& r, std::string_view field, const std::string& what) {
+        const Source source = sourceOf(*r.objectJson);
+        const std::string at = r.pointer(source);
+        throw ContentError(source.file, field.empty() ? at : pointerJoin(at, std::string(field)), what);
     }
 
     std::string describe(const ComponentRecord& r, const std::string& field) const {
@@ -134,18 +149,17 @@ private:
     }
 
     void createObject(const Json& json, SceneObject& parent) {
-        const Source src = sourceOf(json);
         if (!json.contains("name") || !json["name"].is_string() || json["name"].get<std::string>().empty())
-            fail(src, "", "an object needs a \"name\"");
+            fail(json, "an object needs a \"name\"");
         const std::string name = json["name"].get<std::string>();
-        if (name.find('/') != std::string::npos) fail(src, "", "object '" + name + "': a name may not contain '/'");
+        if (name.find('/') != std::string::npos) fail(json, "object '" + name + "': a name may not contain '/'");
         SceneObject& object = parent.addChild(name);
         const bool tagOk = !json.contains("tag") || json["tag"].is_string();
         const bool activeOk = !json.contains("active") || json["active"].is_boolean();
         const auto pos = readVec2(json, "pos", {0, 0});
         const auto size = readVec2(json, "size", parent.parent() ? parent.size() : Vec2{kCanvasWidth, kCanvasHeight});
         if (!tagOk || !activeOk || !pos || !size)
-            fail(src, "", "object '" + object.path() + "': tag is a string, active a boolean, pos and size [x, y] within " +
+            fail(json, "object '" + object.path() + "': tag is a string, active a boolean, pos and size [x, y] within " +
                               std::to_string(static_cast<int>(kMaxContentExtent)) + " either way");
         if (json.contains("tag")) object.setTag(json["tag"].get<std::string>());
         if (json.contains("active")) object.setActive(json["active"].get<bool>());
@@ -167,28 +181,29 @@ private:
     }
 
     void createComponents(SceneObject& object, const Json& json) {
-        const Source src = sourceOf(json);
         for (const auto& [key, value] : json.items()) {
             if (isObjectKey(key)) continue;
-            const std::string at = pointerJoin(src.pointer, key);
             const ClassInfo* info = content_.registry().find(key);
-            if (!info) fail(src, at, "object '" + object.path() + "': unknown component or class '" + key + "'");
+            if (!info)
+                fail(ComponentRecord{nullptr, nullptr, &value, &object, &json, key, {}}, "",
+                     "object '" + object.path() + "': unknown component or class '" + key + "'");
             if (value.is_array()) {
-                for (std::size_t i = 0; i < value.size(); ++i) addComponent(object, *info, value[i], src, pointerJoin(at, i));
+                for (std::size_t i = 0; i < value.size(); ++i) addComponent({nullptr, info, &value[i], &object, &json, key, i});
             } else {
-                addComponent(object, *info, value, src, at);
+                addComponent({nullptr, info, &value, &object, &json, key, {}});
             }
         }
     }
 
-    void addComponent(SceneObject& object, const ClassInfo& info, const Json& fields, const Source& src, const std::string& at) {
-        if (!fields.is_object()) fail(src, at, "object '" + object.path() + "': class '" + info.name + "': expected an object of fields");
-        auto component = info.create();
-        component->setTypeName(info.name);
-        Component* raw = component.get();
-        object.attach(std::move(component));
-        records_.push_back({raw, &info, &fields, &object, src, at});
-        instances_[info.name].push_back(raw);
+    void addComponent(ComponentRecord r) {
+        if (!r.fields->is_object())
+            fail(r, "", "object '" + r.object->path() + "': class '" + r.info->name + "': expected an object of fields");
+        auto component = r.info->create();
+        component->setTypeName(r.info->name);
+        r.component = component.get();
+        r.object->attach(std::move(component));
+        instances_[r.info->name].push_back(r.component);
+        records_.push_back(r);
     }
 
     void bindFields(std::size_t index) {
@@ -198,12 +213,12 @@ private:
         for (const auto& [key, value] : r.fields->items()) {
             const std::string& name = key;  // a structured binding cannot be captured before clang 16
             const auto it = std::find_if(fields.begin(), fields.end(), [&](FieldBase* f) { return name == f->name(); });
-            if (it == fields.end()) fail(r.source, pointerJoin(r.pointer, key), describe(r, "") + ": no field '" + key + "'");
+            if (it == fields.end()) fail(r, key, describe(r, "") + ": no field '" + key + "'");
             currentField_ = key;
             try {
                 (*it)->bind(toFieldValue(value), *this);
             } catch (const BindError& e) {
-                fail(r.source, pointerJoin(r.pointer, key), describe(r, key) + ": " + e.what());
+                fail(r, key, describe(r, key) + ": " + e.what());
             }
         }
         for (FieldBase* field : fields) {
@@ -211,7 +226,7 @@ private:
             try {
                 field->bindDefault(*this);
             } catch (const BindError& e) {
-                fail(r.source, r.pointer, describe(r, field->name()) + ": " + e.what());
+                fail(r, "", describe(r, field->name()) + ": " + e.what());
             }
         }
     }
@@ -219,7 +234,7 @@ private:
     void bindHandlerNow(const HandlerBinding& b) {
         const ComponentRecord& r = records_[b.record];
         auto failHere = [&](const std::string& why) {
-            fail(r.source, pointerJoin(r.pointer, b.field), describe(r, b.field) + ": \"" + b.call + "\": " + why);
+            fail(r, b.field, describe(r, b.field) + ": \"" + b.call + "\": " + why);
         };
         std::string call = b.call;
         std::string target;
@@ -260,14 +275,14 @@ private:
         try {
             r.component->onBound();
         } catch (const BindError& e) {
-            fail(r.source, r.pointer, describe(r, "") + ": " + e.what());
+            fail(r, "", describe(r, "") + ": " + e.what());
         }
     }
 
     // Every control can be read aloud: a name that makes no readable words needs a label.
     void checkLabel(const ComponentRecord& r) const {
         if (!r.component->handlesTap() || labelOf(*r.object).complete()) return;
-        fail(r.source, r.pointer, "object '" + r.object->path() +
+        fail(r, "", "object '" + r.object->path() +
                                       "': a control needs a label to be read aloud: \"label\": {\"en\": …, \"ja\": …}");
     }
 

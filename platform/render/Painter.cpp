@@ -35,6 +35,39 @@ SDL_Rect opaqueBounds(const SDL_Surface& s) {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
+// Smaller covers save too little to be worth looking through.
+constexpr int kMinCoverPixels = 64 * 64;
+
+// Appends the parts of `r` that none of `covers` paints to `out`. A cover that spans the
+// whole width or height of what is left cuts it; one that only overlaps a corner is passed.
+void addUncovered(const SDL_Rect& r, std::span<const Cover> covers, std::vector<SDL_Rect>& out) {
+    const int right = r.x + r.w, bottom = r.y + r.h;
+    for (std::size_t k = 0; k < covers.size(); ++k) {
+        const SDL_Rect& c = covers[k].rect;
+        const int cRight = c.x + c.w, cBottom = c.y + c.h;
+        if (c.x >= right || cRight <= r.x || c.y >= bottom || cBottom <= r.y) continue;
+        const bool wide = c.x <= r.x && cRight >= right;
+        const bool tall = c.y <= r.y && cBottom >= bottom;
+        if (wide && tall) return;
+        const auto rest = covers.subspan(k + 1);
+        if (wide) {
+            if (c.y > r.y) addUncovered({r.x, r.y, r.w, c.y - r.y}, rest, out);
+            if (cBottom < bottom) addUncovered({r.x, cBottom, r.w, bottom - cBottom}, rest, out);
+            return;
+        }
+        if (tall) {
+            if (c.x > r.x) addUncovered({r.x, r.y, c.x - r.x, r.h}, rest, out);
+            if (cRight < right) addUncovered({cRight, r.y, right - cRight, r.h}, rest, out);
+            return;
+        }
+    }
+    out.push_back(r);
+}
+
+bool inside(const SDL_Rect& r, const SDL_Rect& c) {
+    return r.x >= c.x && r.y >= c.y && r.x + r.w <= c.x + c.w && r.y + r.h <= c.y + c.h;
+}
+
 }  // namespace
 
 OutputTransform OutputTransform::fit(int width, int height) {
@@ -55,28 +88,99 @@ Painter::Mapping Painter::referenceMapping() const {
     return {transform_.scale, transform_.scale, transform_.offset.x, transform_.offset.y};
 }
 
+Painter::Mapping Painter::pictureMapping(const Picture& picture, const ScreenRect& outputBox) const {
+    return {outputBox.w / picture.size.x, outputBox.h / picture.size.y, outputBox.x, outputBox.y};
+}
+
 void Painter::clear(Color color) {
     drawnLines_.clear();
     const SDL_Color c = toBytes(color);
+    at_ = 0;
+    if (c.a == 255 && !coversAfter().empty()) {
+        // The same pixels as clearing (an opaque fill), less what the frame paints over.
+        const SDL_Rect all = bounds();
+        fill(std::span(&all, 1), c);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
+}
+
+void Painter::planFrame() {
+    covers_.clear();
+    place_ = 0;
+}
+
+void Painter::planPicture(const Picture& picture, const ScreenRect& box, Color tint) {
+    const std::size_t first = place_ + 1;
+    place_ += picture.shapes.size();
+    const ScreenRect outputBox = referenceMapping().apply(box);
+    if (tint.a <= 0 || outputBox.w <= 0 || outputBox.h <= 0) return;
+    const Mapping m = pictureMapping(picture, outputBox);
+    for (std::size_t i = 0; i < picture.shapes.size(); ++i)
+        if (const auto rect = coverOf(picture.shapes[i], m, tint)) covers_.push_back({first + i, *rect});
+}
+
+void Painter::drawPlannedFrame() { place_ = 0; }
+
+void Painter::endFrame() {
+    covers_.clear();
+    at_ = place_ = 0;
+}
+
+// Exactly the pixels a plain fill paints (fillOutputRect); a gradient or outline is painted
+// row by row, where a bottom edge at a half pixel leaves its last row out, so that row is not
+// claimed.
+std::optional<SDL_Rect> Painter::coverOf(const Shape& shape, const Mapping& m, Color tint) const {
+    const auto* rect = std::get_if<RectShape>(&shape);
+    if (!rect || rect->radius > 0) return std::nullopt;
+    const Paint& p = rect->paint;
+    const auto opaque = [&](Color c) { return toBytes(c * tint).a == 255; };
+    // A gradient's alpha lies between its ends'.
+    const bool filled = p.fill ? opaque(*p.fill) : p.gradient && opaque(p.gradient->top) && opaque(p.gradient->bottom);
+    if (!filled || (p.outline && !opaque(*p.outline))) return std::nullopt;
+    const bool byRows = p.gradient || p.outline;
+    const ScreenRect box = m.apply(rect->box);
+    const SDL_Rect b = bounds();
+    const int x0 = std::max(pixel(box.x), b.x), y0 = std::max(pixel(box.y), b.y);
+    const int x1 = std::min(pixel(box.x + box.w), b.x + b.w), y1 = std::min(pixel(box.y + box.h) - (byRows ? 1 : 0), b.y + b.h);
+    if (x1 <= x0 || y1 <= y0 || (x1 - x0) * (y1 - y0) < kMinCoverPixels) return std::nullopt;
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+std::span<const Cover> Painter::coversAfter() const {
+    const auto first = std::upper_bound(covers_.begin(), covers_.end(), at_, [](std::size_t at, const Cover& c) { return at < c.place; });
+    return {first, covers_.end()};
 }
 
 void Painter::fillRect(const ScreenRect& rect, Color color) { fillOutputRect(referenceMapping().apply(rect), color); }
 
 void Painter::drawPicture(const Picture& picture, const ScreenRect& box, Color tint) {
-    paintPicture(picture, referenceMapping().apply(box), tint);
+    const std::size_t first = place_ + 1;
+    place_ += picture.shapes.size();
+    const ScreenRect outputBox = referenceMapping().apply(box);
+    if (tint.a <= 0 || outputBox.w <= 0 || outputBox.h <= 0) return;
+    const Mapping m = pictureMapping(picture, outputBox);
+    for (std::size_t i = 0; i < picture.shapes.size(); ++i) {
+        at_ = first + i;
+        drawMapped(picture.shapes[i], m, tint);
+    }
 }
 
-void Painter::drawShape(const Shape& shape, Color tint) { drawMapped(shape, referenceMapping(), tint); }
+void Painter::drawShape(const Shape& shape, Color tint) {
+    at_ = ++place_;
+    drawMapped(shape, referenceMapping(), tint);
+}
 
 void Painter::drawText(std::string_view text, const ScreenRect& box, const TextStyle& style, Color tint) {
+    at_ = ++place_;
     drawTextOutput(text, referenceMapping().apply(box), style, style.size * transform_.scale, tint);
 }
 
+// A picture inside a picture: part of the shape that uses it.
 void Painter::paintPicture(const Picture& picture, const ScreenRect& outputBox, Color tint) {
     if (tint.a <= 0 || outputBox.w <= 0 || outputBox.h <= 0) return;
-    const Mapping m{outputBox.w / picture.size.x, outputBox.h / picture.size.y, outputBox.x, outputBox.y};
+    const Mapping m = pictureMapping(picture, outputBox);
     for (const Shape& shape : picture.shapes) drawMapped(shape, m, tint);
 }
 
@@ -143,6 +247,12 @@ void Painter::fillRuns(const Runs& runs, Color color) { fill(runs, toBytes(color
 // per-rectangle cost.
 void Painter::fill(std::span<const SDL_Rect> runs, SDL_Color c) {
     if (runs.empty() || c.a == 0) return;
+    if (const auto later = coversAfter(); !later.empty()) {
+        uncovered_.clear();
+        for (const SDL_Rect& run : runs) addUncovered(run, later, uncovered_);
+        runs = uncovered_;
+        if (runs.empty()) return;
+    }
     if (surface_) {
         SDL_RenderFlush(renderer_);
         if (c.a == 255) fillRects(*surface_, runs, c);
@@ -319,6 +429,9 @@ std::optional<Painter::Glyphs> Painter::glyphsOf(SurfacePtr rasterised) {
 void Painter::blit(const Glyphs& g, int x, int y, Color color) {
     const SDL_Color c = toBytes(color);
     if (c.a == 0) return;
+    const SDL_Rect dst{x, y, g.w, g.h};
+    for (const Cover& cover : coversAfter())
+        if (inside(dst, cover.rect)) return;
     if (g.pixels) {
         SDL_RenderFlush(renderer_);
         blendImage(*surface_, *g.pixels, x, y, c);
@@ -326,7 +439,6 @@ void Painter::blit(const Glyphs& g, int x, int y, Color color) {
     }
     SDL_SetTextureColorMod(g.texture.get(), c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(g.texture.get(), c.a);
-    const SDL_Rect dst{x, y, g.w, g.h};
     SDL_RenderCopy(renderer_, g.texture.get(), nullptr, &dst);
 }
 

@@ -47,6 +47,13 @@ struct PaintTarget {
     SDL_Surface* surface = nullptr;
 };
 
+// Output pixels that a later part of a planned frame paints opaquely: nothing under them is
+// painted before it. `place` is that part's place in the frame's order.
+struct Cover {
+    std::size_t place;
+    SDL_Rect rect;
+};
+
 // Counters for tests and benchmarks; they only grow.
 struct PainterStats {
     std::size_t textLinesRasterised = 0;
@@ -89,6 +96,19 @@ public:
     // The lines drawText breaks a text into: the same at every output transform.
     std::vector<std::string> textLines(std::string_view text, const ScreenRect& box, const TextStyle& style);
 
+    // A frame planned before it is drawn, so that what a later opaque rectangle (a room's
+    // wall, a full-screen backdrop) paints over is not painted first. Between planFrame()
+    // and drawPlannedFrame() the same pictures, texts and shapes are named as will be drawn
+    // after it, in the same order: each top-level shape of a picture takes a place, each
+    // text and each single shape one place; clear() comes before them all. endFrame() ends
+    // the frame: what is drawn after it (a focus ring) is drawn as usual.
+    void planFrame();
+    void planPicture(const Picture& picture, const ScreenRect& box, Color tint = {});
+    void planPlace() { ++place_; }
+    void drawPlannedFrame();
+    void endFrame();
+    const std::vector<Cover>& covers() const { return covers_; }
+
     const PainterStats& stats() const { return stats_; }
 
     // While on, every text line drawn is noted, and clear() starts the list again: so a test
@@ -120,6 +140,11 @@ private:
     };
 
     Mapping referenceMapping() const;
+    Mapping pictureMapping(const Picture& picture, const ScreenRect& outputBox) const;
+    // The part of the output a shape paints opaquely where that is a plain rectangle.
+    std::optional<SDL_Rect> coverOf(const Shape& shape, const Mapping& m, Color tint) const;
+    // The covers of parts after the one being drawn.
+    std::span<const Cover> coversAfter() const;
     void drawMapped(const Shape& shape, const Mapping& m, Color tint);
     void paint(const RectShape& shape, const Mapping& m, Color tint);
     void paint(const EllipseShape& shape, const Mapping& m, Color tint);
@@ -154,6 +179,10 @@ private:
     PainterStats stats_;
     bool recordLines_ = false;
     std::vector<DrawnLine> drawnLines_;
+    std::vector<Cover> covers_;  // in place order
+    std::size_t place_ = 0;      // the last place taken
+    std::size_t at_ = 0;         // the place being drawn
+    std::vector<SDL_Rect> uncovered_;  // scratch
     Runs fill_;     // scratch, reused by every shape
     Runs outline_;
 };

@@ -74,6 +74,13 @@ struct PaintSink {
     void bar(const ScreenRect& box, Color color) { painter.drawShape(roundedBar(box, color)); }
 };
 
+struct PlanSink {
+    Painter& painter;
+    void picture(const Picture& p, const ScreenRect& box, Color tint) { painter.planPicture(p, box, tint); }
+    void text(std::string_view, const ScreenRect&, const TextStyle&) { painter.planPlace(); }
+    void bar(const ScreenRect&, Color) { painter.planPlace(); }
+};
+
 struct SummarySink {
     FrameSummary& summary;
     void picture(const Picture& p, const ScreenRect& box, Color tint) { summary.addPicture(p, box, tint); }
@@ -83,10 +90,16 @@ struct SummarySink {
 
 }  // namespace
 
+// Planned first, so that what a room's opaque rectangles paint over is painted only once.
 void SceneRenderer::draw(const Runtime& runtime) {
+    painter_.planFrame();
+    PlanSink plan{painter_};
+    visitFrame(runtime, plan);
+    painter_.drawPlannedFrame();
     painter_.clear(letterbox_);
     PaintSink sink{painter_};
     visitFrame(runtime, sink);
+    painter_.endFrame();
 }
 
 void SceneRenderer::drawTree(const SceneObject& object) {

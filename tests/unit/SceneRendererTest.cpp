@@ -206,6 +206,62 @@ TEST_F(SceneRendererTest, OverlaysDrawAboveTheScene) {
     EXPECT_NE(drawnAt({540, 960}), (Color{1, 0, 0, 1}));
 }
 
+// A frame skips what later opaque rectangles paint over; every pixel must still come out as
+// when each layer is painted in turn. Layers here: full-width walls and plain and gradient
+// rectangles with edges at half pixels, a translucent band, an outlined box, an ellipse,
+// text and an emoji under and over them, at sizes that scale by awkward factors.
+TEST(SceneRendererOutput, AFrameDrawsTheSamePixelsAsPaintingEveryLayer) {
+    const TempDir dir;
+    Game game(demoOptions(dir), FrontEnd::Headless);
+    game.frame(0);
+    const Paint wall{Color{0.8f, 0.7f, 0.5f, 1}, {}, {}, 0};
+    const Paint shaded{{}, Gradient{{0.9f, 0.9f, 1, 1}, {0.2f, 0.3f, 0.5f, 1}}, {}, 0};
+    const Picture room{"room", {100, 100}, {
+        RectShape{{0, 0, 100, 100}, 0, wall},
+        TextShape{{5, 5, 90, 10}, "hidden below", {8, {0, 0, 0, 1}, HAlign::Left, VAlign::Top, false, false}},
+        RectShape{{0, 10.25f, 100, 40.5f}, 0, shaded},
+        RectShape{{0, 45.5f, 100, 20.25f}, 0, {Color{0.1f, 0.5f, 0.2f, 0.5f}, {}, {}, 0}},
+        EllipseShape{{20, 30, 50, 40}, {Color{0.9f, 0.2f, 0.2f, 1}, {}, Color{0, 0, 0, 1}, 2}},
+        RectShape{{10.5f, 55.5f, 60.25f, 30.5f}, 0, {Color{0.3f, 0.3f, 0.9f, 1}, {}, Color{1, 1, 1, 1}, 3}},
+        EmojiShape{{60, 60, 20, 20}, "🍋"},
+        RectShape{{33.3f, 0, 33.3f, 100}, 0, shaded},
+    }};
+    const Picture dimmer{"dimmer", {10, 10}, {RectShape{{0, 0, 10, 10}, 0, {Color{0, 0, 0, 0.4f}, {}, {}, 0}}}};
+    Scene overlay("layers", game.runtime());
+    const auto place = [&](const char* name, const Picture& picture, Vec2 pos, Vec2 size, Color color = {}) {
+        SceneObject& o = overlay.root().addChild(name);
+        o.setLocalPosition(pos);
+        o.setSize(size);
+        Image& image = o.add<Image>();
+        image.sprite.assign(&picture);
+        image.color = color;
+    };
+    place("back", room, {0, 0}, {kCanvasWidth, kCanvasHeight});
+    place("shade", dimmer, {0, -300.5f}, {kCanvasWidth, 700.25f});
+    place("front", room, {10.5f, 200.25f}, {900.5f, 1100.75f}, Color{0.9f, 0.9f, 0.9f, 1});
+    place("faded", room, {-100, -600}, {700, 500}, Color{1, 1, 1, 0.6f});
+    game.runtime().addOverlay(overlay);
+
+    Fonts fonts;
+    for (const auto& [w, h] : {std::pair{1080, 1920}, {540, 960}, {333, 777}, {1280, 720}, {721, 1283}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        OffscreenTarget planned(w, h), layered(w, h);
+        Painter plannedPainter(planned.paintTarget(), fonts), layeredPainter(layered.paintTarget(), fonts);
+        plannedPainter.setTransform(OutputTransform::fit(w, h));
+        layeredPainter.setTransform(OutputTransform::fit(w, h));
+        SceneRenderer(plannedPainter).draw(game.runtime());
+        layeredPainter.clear(SceneRenderer::kLetterbox);
+        SceneRenderer layers(layeredPainter);
+        layers.drawTree(game.runtime().scene()->root());
+        for (const Scene* above : game.runtime().overlays()) layers.drawTree(above->root());
+        int differing = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) differing += planned.pixel(x, y) != layered.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+    game.runtime().removeOverlay(overlay);
+}
+
 TEST(SceneRendererOutput, BarsAroundTheCanvasTakeTheLetterboxColour) {
     const TempDir dir;
     Game game(demoOptions(dir), FrontEnd::Headless);

@@ -111,14 +111,21 @@ void Painter::planFrame() {
     place_ = 0;
 }
 
-void Painter::planPicture(const Picture& picture, const ScreenRect& box, Color tint) {
+// Planning and drawing take the same places, whether or not anything is drawn.
+template <class Each>
+void Painter::eachPlacedShape(const Picture& picture, const ScreenRect& box, Color tint, Each each) {
     const std::size_t first = place_ + 1;
     place_ += picture.shapes.size();
     const ScreenRect outputBox = referenceMapping().apply(box);
     if (tint.a <= 0 || outputBox.w <= 0 || outputBox.h <= 0) return;
     const Mapping m = pictureMapping(picture, outputBox);
-    for (std::size_t i = 0; i < picture.shapes.size(); ++i)
-        if (const auto rect = coverOf(picture.shapes[i], m, tint)) covers_.push_back({first + i, *rect});
+    for (std::size_t i = 0; i < picture.shapes.size(); ++i) each(picture.shapes[i], m, first + i);
+}
+
+void Painter::planPicture(const Picture& picture, const ScreenRect& box, Color tint) {
+    eachPlacedShape(picture, box, tint, [&](const Shape& shape, const Mapping& m, std::size_t place) {
+        if (const auto rect = coverOf(shape, m, tint)) covers_.push_back({place, *rect});
+    });
 }
 
 void Painter::drawPlannedFrame() { place_ = 0; }
@@ -156,15 +163,10 @@ std::span<const Cover> Painter::coversAfter() const {
 void Painter::fillRect(const ScreenRect& rect, Color color) { fillOutputRect(referenceMapping().apply(rect), color); }
 
 void Painter::drawPicture(const Picture& picture, const ScreenRect& box, Color tint) {
-    const std::size_t first = place_ + 1;
-    place_ += picture.shapes.size();
-    const ScreenRect outputBox = referenceMapping().apply(box);
-    if (tint.a <= 0 || outputBox.w <= 0 || outputBox.h <= 0) return;
-    const Mapping m = pictureMapping(picture, outputBox);
-    for (std::size_t i = 0; i < picture.shapes.size(); ++i) {
-        at_ = first + i;
-        drawMapped(picture.shapes[i], m, tint);
-    }
+    eachPlacedShape(picture, box, tint, [&](const Shape& shape, const Mapping& m, std::size_t place) {
+        at_ = place;
+        drawMapped(shape, m, tint);
+    });
 }
 
 void Painter::drawShape(const Shape& shape, Color tint) {

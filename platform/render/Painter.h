@@ -141,6 +141,9 @@ private:
 
     Mapping referenceMapping() const;
     Mapping pictureMapping(const Picture& picture, const ScreenRect& outputBox) const;
+    // Calls each(shape, mapping, place) for the top-level shapes of a picture that shows.
+    template <class Each>
+    void eachPlacedShape(const Picture& picture, const ScreenRect& box, Color tint, Each each);
     // The part of the output a shape paints opaquely where that is a plain rectangle.
     std::optional<SDL_Rect> coverOf(const Shape& shape, const Mapping& m, Color tint) const;
     // The covers of parts after the one being drawn.

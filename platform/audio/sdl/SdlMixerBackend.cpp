@@ -17,6 +17,7 @@
 
 #include "platform/audio/ClipSynth.h"
 #include "platform/audio/SoundLibrary.h"
+#include "platform/audio/SoundOutput.h"
 
 namespace sv {
 namespace {
@@ -215,6 +216,7 @@ private:
 
 // Opens SDL audio and the mixer; answers why not, or "" when open.
 std::string openDevice() {
+    if (std::string nowhere = whyNoSoundOutput(); !nowhere.empty()) return nowhere;
     const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
     if (Mix_OpenAudioDevice(ClipPcm::kSampleRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr, 0) == 0) return "";

@@ -140,7 +140,7 @@ void BM_SceneFrame(benchmark::State& state) {
     }
     state.counters["rasterised"] = static_cast<double>(painter.stats().textLinesRasterised - warm.textLinesRasterised +
                                                        painter.stats().emojiRasterised - warm.emojiRasterised);
-    state.SetLabel("budget 8 ms at 1080");
+    state.SetLabel("goal 4 ms at 1080");
 }
 BENCHMARK(BM_SceneFrame)->Arg(1080)->Arg(540)->Unit(benchmark::kMillisecond);
 

@@ -73,7 +73,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         }
     }
     fs::remove_all(saveDir);
-    state.SetLabel(scene + ", budget 150 ms");
+    state.SetLabel(scene + ", goal 0.06 x an empty Godot project (make compare)");
 }
 BENCHMARK(BM_StartToFirstFrame)->Arg(0)->Arg(1)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 

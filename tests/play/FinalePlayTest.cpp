@@ -10,7 +10,22 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-using Finale = NightTownPlay;
+class Finale : public NightTownPlay {
+protected:
+    // From Room1 through the night town to the locker key under the court's first ball.
+    void takeLockerKeyFromHome() {
+        enterNightTown();
+        press("Pushtonighttown");
+        takeMidCard();
+        eatRamen();
+        takeTennisCard();
+        takeLockerKey();
+    }
+    // From Roomball back round the ring to the blue locker.
+    void toBlueLocker() {
+        play({"Pushtocourt", "Pushtotennisfront", "Pushtont4", "Pushtont1", "Pushtont2", "Pushtolocker", "Pushtolockerup"});
+    }
+};
 
 TEST_F(Finale, TheTennisCardOpensTheCourtWhoseFirstBallHidesTheLockerKey) {
     enterNightTown();
@@ -49,13 +64,8 @@ TEST_F(Finale, TheTennisCardOpensTheCourtWhoseFirstBallHidesTheLockerKey) {
 }
 
 TEST_F(Finale, TheLockerKeyOpensTheBlueDoorOnceAndFromThenOnItOpensAlone) {
-    enterNightTown();
-    press("Pushtonighttown");
-    takeMidCard();
-    eatRamen();
-    takeTennisCard();
-    takeLockerKey();
-    play({"Pushtocourt", "Pushtotennisfront", "Pushtont4", "Pushtont1", "Pushtont2", "Pushtolocker", "Pushtolockerup"});
+    takeLockerKeyFromHome();
+    toBlueLocker();
     EXPECT_FALSE(reachable().contains("Pushgetlemonparty"));
     select("lockerkey");
     EXPECT_THAT(listen("Pushm02door1").audible, ElementsAre("Soft"));
@@ -73,12 +83,7 @@ TEST_F(Finale, TheLockerKeyOpensTheBlueDoorOnceAndFromThenOnItOpensAlone) {
 }
 
 TEST_F(Finale, TheLockerKeyIsGreetedOnTheTitle) {
-    enterNightTown();
-    press("Pushtonighttown");
-    takeMidCard();
-    eatRamen();
-    takeTennisCard();
-    takeLockerKey();
+    takeLockerKeyFromHome();
     play({"PushsetBtn", "PushbackBtn"});
     driver().wait(1.0);
     EXPECT_EQ(driver().sceneName(), "TitleScene");
@@ -184,13 +189,8 @@ TEST_F(Finale, TheMiniKeyOpensTheDominoBoxWhoseMemoLetsThePanButtonCount) {
 }
 
 TEST_F(Finale, TheLemonPartyTapeTakesTheStreetsExitIntoChapterTwoUnderTheYellowFade) {
-    enterNightTown();
-    press("Pushtonighttown");
-    takeMidCard();
-    eatRamen();
-    takeTennisCard();
-    takeLockerKey();
-    play({"Pushtocourt", "Pushtotennisfront", "Pushtont4", "Pushtont1", "Pushtont2", "Pushtolocker", "Pushtolockerup"});
+    takeLockerKeyFromHome();
+    toBlueLocker();
     select("lockerkey");
     play({"Pushm02door1", "Pushgetlemonparty", "Pushitemclose", "Pushtolocker", "Pushtont2", "Pushtont3", "Pushtonight",
           "Pushtostreet"});

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/EmptyComposeTable.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/SceneRenderer.h"
 
@@ -54,6 +55,7 @@ WindowSession::SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 WindowSession::WindowSession(const Options& options, const WindowConfig& config) {
     lookForDisplay();
+    const EmptyComposeTable noTyping;
     // SDL's video and the fonts start while the content is read: neither needs the other.
     game_ = std::make_unique<Game>(options, FrontEnd::Window, config.audio, [this] {
         video_.emplace();

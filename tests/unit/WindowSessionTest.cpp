@@ -120,6 +120,12 @@ TEST_F(WindowSessionTest, TapsReachTheIntendedControlsAtEveryWindowSize) {
 }
 
 // A finger lifting taps once; the mouse event SDL makes of the same touch does not tap again.
+TEST_F(WindowSessionTest, ProgramsOpenedLaterSeeTheEnvironmentTheGameWasStartedWith) {
+    if (std::getenv("XCOMPOSEFILE")) GTEST_SKIP() << "XCOMPOSEFILE is set here";
+    auto session = open(540, 960);
+    EXPECT_EQ(std::getenv("XCOMPOSEFILE"), nullptr);
+}
+
 TEST_F(WindowSessionTest, ATouchTapsOnce) {
     const auto session = open(800, 800);
     const Vec2 at = session->letterbox().toWindow(object(*session, "dial").screenRect().centre());

@@ -61,37 +61,36 @@ std::string locateFont(const FontWanted& wanted) {
                     " and asked fontconfig); install the Debian package " + wanted.package);
 }
 
-FontPtr openFont(const std::string& path, int size) {
-    FontPtr font(TTF_OpenFont(path.c_str(), size));
-    if (!font) throw FontError("cannot open font " + path + ": " + TTF_GetError());
-    return font;
+MappedFile mapFont(const std::string& path) {
+    try {
+        return MappedFile(path);
+    } catch (const std::runtime_error& e) {
+        throw FontError(std::string("cannot open font ") + e.what());
+    }
 }
+
+constexpr int kInitialTextSize = 40;
 
 }  // namespace
 
 FontFiles FontFiles::locate() { return {locateFont(kRegular), locateFont(kBold), locateFont(kEmoji)}; }
 
-Fonts::Fonts(const FontFiles& files) {
+Fonts::Library::Library() {
     if (TTF_Init() != 0) throw FontError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
-    try {
-        constexpr int initialSize = 40;
-        regular_ = {openFont(files.regular, initialSize), initialSize};
-        bold_ = {openFont(files.bold, initialSize), initialSize};
-        emoji_ = openFont(files.emoji, kEmojiBitmapSize);
-    } catch (...) {
-        regular_.font.reset();
-        bold_.font.reset();
-        TTF_Quit();
-        throw;
-    }
 }
 
-Fonts::~Fonts() {
-    regular_.font.reset();
-    bold_.font.reset();
-    emoji_.reset();
-    TTF_Quit();
+Fonts::Library::~Library() { TTF_Quit(); }
+
+Fonts::Face::Face(const std::string& path, int pixelSize) : file(mapFont(path)), size(pixelSize) {
+    const auto bytes = file.bytes();
+    font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize));
+    if (!font) throw FontError("cannot open font " + path + ": " + TTF_GetError());
 }
+
+Fonts::Fonts(const FontFiles& files)
+    : regular_(files.regular, kInitialTextSize), bold_(files.bold, kInitialTextSize), emoji_(files.emoji, kEmojiBitmapSize) {}
+
+Fonts::~Fonts() = default;
 
 TTF_Font* Fonts::text(bool bold, int pixelSize) {
     Face& face = bold ? bold_ : regular_;

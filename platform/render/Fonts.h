@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/render/MappedFile.h"
 #include "platform/render/SdlHandles.h"
 
 namespace sv {
@@ -38,16 +39,26 @@ public:
     Fonts& operator=(const Fonts&) = delete;
 
     TTF_Font* text(bool bold, int pixelSize);
-    TTF_Font* emoji() { return emoji_.get(); }
+    TTF_Font* emoji() { return emoji_.font.get(); }
 
 private:
-    struct Face {
-        FontPtr font;
-        int size = 0;
+    struct Library {
+        Library();
+        ~Library();
+        Library(const Library&) = delete;
+        Library& operator=(const Library&) = delete;
     };
+    // A face read from its file mapped into memory; the mapping outlives the font.
+    struct Face {
+        Face(const std::string& path, int pixelSize);
+        MappedFile file;
+        FontPtr font;
+        int size;
+    };
+    Library library_;  // first in, last out
     Face regular_;
     Face bold_;
-    FontPtr emoji_;
+    Face emoji_;
 };
 
 }  // namespace sv

@@ -12,8 +12,10 @@ namespace sv {
 int runWindow(const Options& options) {
     std::optional<WindowSession> session;
     try {
-        const DesktopSettings desktop{saveDirectoryFor(options) / kWindowPlacementFile, openEspeakSpeech};
-        session.emplace(options, WindowConfig{.audio = openSdlMixerBackend, .desktop = desktop});
+        WindowConfig config;
+        config.audio = openSdlMixerBackend;
+        config.desktop = {saveDirectoryFor(options) / kWindowPlacementFile, openEspeakSpeech};
+        session.emplace(options, config);
     } catch (const NoDisplayError& e) {
         std::fprintf(stderr, "sunnyvilla: cannot open a window: %s; run with --headless to play without one\n", e.what());
         return 2;

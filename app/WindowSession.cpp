@@ -1,11 +1,11 @@
 #include "app/WindowSession.h"
 
 #include <cstdlib>
+#include <future>
 #include <string>
 #include <string_view>
 
 #include "app/EmptyComposeTable.h"
-#include "platform/render/Fonts.h"
 #include "platform/render/SceneRenderer.h"
 
 namespace sv {
@@ -56,10 +56,15 @@ WindowSession::SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 WindowSession::WindowSession(const Options& options, const WindowConfig& config) {
     lookForDisplay();
     const EmptyComposeTable noTyping;
-    // SDL's video and the fonts start while the content is read: neither needs the other.
-    game_ = std::make_unique<Game>(options, FrontEnd::Window, config.audio, [this] {
+    // SDL's video and the fonts start while the content is read, the fonts on a thread of
+    // their own: none of the three needs another. Where SDL fails, leaving waits for the
+    // fonts and drops what they threw, so the display's fault is the one reported.
+    game_ = std::make_unique<Game>(options, FrontEnd::Window, config.audio, [this, &config] {
+        auto opening = std::async(std::launch::async, [files = config.fonts] {
+            return std::make_unique<Fonts>(files ? *files : FontFiles::locate());
+        });
         video_.emplace();
-        fonts_ = std::make_unique<Fonts>();
+        fonts_ = opening.get();
     });
     window_.reset(SDL_CreateWindow("Sunnyvilla", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, config.width, config.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

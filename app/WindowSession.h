@@ -29,10 +29,10 @@
 #include "app/Letterbox.h"
 #include "app/Options.h"
 #include "app/RedrawPolicy.h"
+#include "platform/render/Fonts.h"
 
 namespace sv {
 
-class Fonts;
 class Painter;
 
 // There is no display to open a window on; the message says so in one line.
@@ -46,6 +46,7 @@ struct WindowConfig {
     int height = 960;
     AudioBackendFactory audio;  // none: silent, plays are only recorded
     DesktopSettings desktop;    // the window's placement file, the voice
+    std::optional<FontFiles> fonts;  // none: the ones the system has
 };
 
 class WindowSession {

@@ -37,7 +37,7 @@ protected:
         Options options;
         options.scene = "Demo";
         options.saveDir = saveDir();
-        auto session = std::make_unique<WindowSession>(options, WindowConfig{width, height, {}, {}});
+        auto session = std::make_unique<WindowSession>(options, WindowConfig{width, height, {}, {}, {}});
         session->step();
         return session;
     }
@@ -198,6 +198,22 @@ TEST_F(WindowSessionTest, ClosingTheWindowEndsTheSessionWithItsFlagsSaved) {
         Log log;
         EXPECT_TRUE(SaveStore(saveDir(), log).has("Gotdemodoor"));
         std::filesystem::remove_all(saveDir());
+    }
+}
+
+// The fonts open beside SDL's video, and a font that cannot be opened still stops the start
+// with a message naming it.
+TEST_F(WindowSessionTest, AFontThatCannotBeOpenedStopsTheStartSayingWhich) {
+    Options options;
+    options.scene = "Demo";
+    options.saveDir = saveDir();
+    FontFiles fonts = FontFiles::locate();
+    fonts.bold = "/nonexistent/NotoSansCJK-Bold.ttc";
+    try {
+        const WindowSession session(options, WindowConfig{540, 960, {}, {}, fonts});
+        FAIL() << "the session started";
+    } catch (const FontError& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot open font /nonexistent/NotoSansCJK-Bold.ttc"), std::string::npos) << e.what();
     }
 }
 

@@ -48,7 +48,7 @@ protected:
         options.saveDir = save.path();
         options.language = GetParam();
         options.ads = AdFill::Off;
-        WindowSession session(options, WindowConfig{size.width, size.height, {}, {}});
+        WindowSession session(options, WindowConfig{size.width, size.height, {}, {}, {}});
         Screens screens;
         screens.howTo = linesWhenStill(session);
         for (const char* control : {"howtoOk", "hintBtn", "h1"}) click(session, control);

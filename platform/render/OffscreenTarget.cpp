@@ -4,7 +4,28 @@
 
 #include <stdexcept>
 
+#include "platform/core/SharedLibrary.h"
+
 namespace sv {
+namespace {
+
+// Only screenshots write PNGs, so SDL_image is loaded when one is taken.
+struct ImageLibrary {
+    SharedLibrary library{"libSDL2_image-2.0.so.0"};
+    SV_LIBRARY_FUNCTION(library, IMG_SavePNG);
+};
+
+// "" when written, else why not.
+std::string writePng(SDL_Surface& surface, const std::string& path) {
+    try {
+        const ImageLibrary image;
+        return image.IMG_SavePNG(&surface, path.c_str()) == 0 ? "" : IMG_GetError();
+    } catch (const std::runtime_error& missing) {
+        return missing.what();
+    }
+}
+
+}  // namespace
 
 OffscreenTarget::OffscreenTarget(int width, int height)
     : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
@@ -29,8 +50,8 @@ Color OffscreenTarget::pixel(int x, int y) const {
 
 void OffscreenTarget::savePng(const std::string& path) const {
     SDL_RenderFlush(renderer_.get());
-    if (IMG_SavePNG(surface_.get(), path.c_str()) != 0)
-        throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
+    if (const std::string failure = writePng(*surface_, path); !failure.empty())
+        throw std::runtime_error("cannot write " + path + ": " + failure);
 }
 
 }  // namespace sv

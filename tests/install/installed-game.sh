@@ -30,7 +30,7 @@ for file in ./usr/bin/sunnyvilla ./usr/share/sunnyvilla/content/SUNNYVILLA/scene
     grep -q " $file\$" "$work/contents.txt" || fail "the package lacks $file"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libsdl2 libespeak-ng fonts-noto-cjk; do
+for dep in libsdl2-2.0 libsdl2-ttf libsdl2-mixer libsdl2-image libunibreak libespeak-ng fonts-noto-cjk; do
     case "$depends" in *"$dep"*) ;; *) fail "the package does not depend on $dep: $depends" ;; esac
 done
 echo "installed-game: ok"

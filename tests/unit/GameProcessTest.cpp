@@ -3,6 +3,7 @@
 // the driver's screenshot shows.
 
 #include <SDL2/SDL_image.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -142,6 +143,84 @@ std::vector<std::string> game(const TempDir& dir, std::vector<std::string> extra
     argv.insert(argv.end(), extra.begin(), extra.end());
     return argv;
 }
+
+// Sound, speech and screenshots load their libraries when first needed. Here each is
+// replaced, through LD_LIBRARY_PATH, by a stand-in that is not it: an empty file, or SDL
+// itself under the other library's name. The program must still start (it does not link
+// them), and the feature is off with a message naming the library.
+enum class StandIn { EmptyFile, OtherLibrary };
+
+std::filesystem::path sdlLibraryFile() {
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void*>(&SDL_GetPlatform), &info) || !info.dli_fname) throw std::runtime_error("SDL has no file");
+    return std::filesystem::canonical(info.dli_fname);
+}
+
+// A folder of stand-ins for `sonames`, and the environment that puts it first.
+std::vector<std::string> environmentWithStandIns(const std::filesystem::path& folder, StandIn standIn,
+                                                 const std::vector<std::string>& sonames) {
+    std::filesystem::create_directories(folder);
+    for (const std::string& soname : sonames) {
+        if (standIn == StandIn::EmptyFile) std::ofstream(folder / soname);
+        else std::filesystem::create_symlink(sdlLibraryFile(), folder / soname);
+    }
+    std::vector<std::string> env = environmentWithout({"LD_LIBRARY_PATH", "SDL_AUDIODRIVER"});
+    env.push_back("LD_LIBRARY_PATH=" + folder.string());
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    return env;
+}
+
+// What a stand-in makes of a library: it cannot be loaded, or it lacks the function.
+std::string failureFor(StandIn standIn, const std::string& soname, const std::string& function) {
+    return standIn == StandIn::EmptyFile ? "cannot load " + soname + " (" : soname + " has no " + function + " (";
+}
+
+class WithStandIns : public ::testing::TestWithParam<StandIn> {
+protected:
+    TempDir dir_;
+};
+
+TEST_P(WithStandIns, AScreenshotFailsNamingSdlImage) {
+    const auto env = environmentWithStandIns(dir_.path() / "lib", GetParam(), {"libSDL2_image-2.0.so.0"});
+    const std::filesystem::path shot = dir_.path() / "shot.png";
+    std::ofstream(dir_.path() / "script.txt") << "screenshot " << shot.string() << "\n";
+    // The driver answers on standard output; the test reads standard error.
+    std::vector<std::string> argv = {"sh", "-c", "exec \"$0\" \"$@\" >&2"};
+    for (std::string& arg : game(dir_, {"--headless", "--script", (dir_.path() / "script.txt").string()})) argv.push_back(arg);
+    Child child(argv, env);
+    const auto status = child.wait(30s);
+    EXPECT_TRUE(exitedWith(status, 1)) << describe(status) << "\n" << child.errorOutput();
+    const std::string answer = "error: cannot write " + shot.string() + ": " + failureFor(GetParam(), "libSDL2_image-2.0.so.0", "IMG_SavePNG");
+    EXPECT_NE(child.errorOutput().find(answer), std::string::npos) << child.errorOutput();
+    EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+// The dummy audio driver opens one device at a time: with sound off, speech gets it.
+TEST_P(WithStandIns, TheWindowRunsWithoutSoundOrSpeechNamingTheirLibraries) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: run under xvfb-run (make test)";
+    struct Case {
+        std::string soname;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"libSDL2_mixer-2.0.so.0", {"Sound is off: " + failureFor(GetParam(), "libSDL2_mixer-2.0.so.0", "Mix_OpenAudioDevice"),
+                                    "Speech is on: espeak-ng through the dummy audio driver"}},
+        {"libespeak-ng.so.1", {"Audio device open (dummy): sound is on",
+                               "Speech is off: " + failureFor(GetParam(), "libespeak-ng.so.1", "espeak_Initialize")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.soname);
+        const auto env = environmentWithStandIns(dir_.path() / c.soname, GetParam(), {c.soname});
+        Child child(game(dir_, {"--speak", "--exit-after-frames", "5"}), env);
+        const auto status = child.wait(20s);
+        EXPECT_TRUE(exitedWith(status, 0)) << describe(status) << "\n" << child.errorOutput();
+        for (const std::string& expected : c.expected)
+            EXPECT_NE(child.errorOutput().find(expected), std::string::npos) << expected << "\n" << child.errorOutput();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GameProcess, WithStandIns, ::testing::Values(StandIn::EmptyFile, StandIn::OtherLibrary),
+                         [](const auto& info) { return info.param == StandIn::EmptyFile ? "EmptyFile" : "OtherLibrary"; });
 
 TEST(GameProcess, WithoutADisplayItSaysSoInOneLineAndEndsWithStatus2) {
     const TempDir dir;

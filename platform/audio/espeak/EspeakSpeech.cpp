@@ -3,9 +3,23 @@
 #include <SDL2/SDL.h>
 #include <espeak-ng/speak_lib.h>
 
+#include <stdexcept>
+
 #include "platform/core/Log.h"
+#include "platform/core/SharedLibrary.h"
 
 namespace sv {
+
+// Speech is for players who turn it on, so espeak-ng is loaded when it first speaks.
+struct EspeakLibrary {
+    SharedLibrary library{"libespeak-ng.so.1"};
+    SV_LIBRARY_FUNCTION(library, espeak_Initialize);
+    SV_LIBRARY_FUNCTION(library, espeak_SetSynthCallback);
+    SV_LIBRARY_FUNCTION(library, espeak_SetVoiceByName);
+    SV_LIBRARY_FUNCTION(library, espeak_Synth);
+    SV_LIBRARY_FUNCTION(library, espeak_Terminate);
+};
+
 namespace {
 
 // espeak-ng hands synthesised samples to a callback; the buffer to fill rides in user_data.
@@ -43,24 +57,33 @@ private:
 }  // namespace
 
 std::unique_ptr<EspeakVoice> EspeakVoice::open() {
-    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+    auto espeak = std::make_unique<const EspeakLibrary>();
+    const int rate = espeak->espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
     if (rate <= 0) return nullptr;
-    espeak_SetSynthCallback(collectSamples);
-    return std::unique_ptr<EspeakVoice>(new EspeakVoice(rate));
+    espeak->espeak_SetSynthCallback(collectSamples);
+    return std::unique_ptr<EspeakVoice>(new EspeakVoice(std::move(espeak), rate));
 }
 
-EspeakVoice::~EspeakVoice() { espeak_Terminate(); }
+EspeakVoice::EspeakVoice(std::unique_ptr<const EspeakLibrary> espeak, int rate) : espeak_(std::move(espeak)), rate_(rate) {}
+
+EspeakVoice::~EspeakVoice() { espeak_->espeak_Terminate(); }
 
 std::vector<std::int16_t> EspeakVoice::synthesise(const std::string& text, const std::string& language) {
     const std::string voice = language == "ja" ? "ja" : "en";
-    if (voice != language_ && espeak_SetVoiceByName(voice.c_str()) == EE_OK) language_ = voice;
+    if (voice != language_ && espeak_->espeak_SetVoiceByName(voice.c_str()) == EE_OK) language_ = voice;
     std::vector<std::int16_t> samples;
-    espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &samples);
+    espeak_->espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &samples);
     return samples;
 }
 
 std::unique_ptr<SpeechBackend> openEspeakSpeech(Log& log) {
-    std::unique_ptr<EspeakVoice> voice = EspeakVoice::open();
+    std::unique_ptr<EspeakVoice> voice;
+    try {
+        voice = EspeakVoice::open();
+    } catch (const std::runtime_error& missing) {
+        log.error(std::string("Speech is off: ") + missing.what());
+        return nullptr;
+    }
     if (!voice) {
         log.info("Speech is off: espeak-ng found no voice data");
         return nullptr;
@@ -80,6 +103,7 @@ std::unique_ptr<SpeechBackend> openEspeakSpeech(Log& log) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    log.info(std::string("Speech is on: espeak-ng through the ") + SDL_GetCurrentAudioDriver() + " audio driver");
     return std::make_unique<EspeakSpeech>(std::move(voice), device);
 }
 

@@ -13,11 +13,14 @@
 namespace sv {
 
 class Log;
+struct EspeakLibrary;
 
-// espeak-ng itself, once per process while it lives: text to 16-bit mono samples.
+// espeak-ng itself, once per process while it lives: text to 16-bit mono samples. The
+// library is loaded when a voice is first opened.
 class EspeakVoice {
 public:
-    // nullptr when espeak-ng finds no voice data.
+    // nullptr when espeak-ng finds no voice data; throws std::runtime_error naming the
+    // library when it cannot be loaded.
     static std::unique_ptr<EspeakVoice> open();
     ~EspeakVoice();
     EspeakVoice(const EspeakVoice&) = delete;
@@ -28,13 +31,15 @@ public:
     std::vector<std::int16_t> synthesise(const std::string& text, const std::string& language);
 
 private:
-    explicit EspeakVoice(int rate) : rate_(rate) {}
+    EspeakVoice(std::unique_ptr<const EspeakLibrary> espeak, int rate);
+    std::unique_ptr<const EspeakLibrary> espeak_;
     int rate_;
     std::string language_;
 };
 
 // nullptr, after one info line in the log, when espeak-ng has no voice data or there is no
-// audio device: nothing is said then, and nothing else changes.
+// audio device, or after one error line when espeak-ng cannot be loaded: nothing is said
+// then, and nothing else changes.
 std::unique_ptr<SpeechBackend> openEspeakSpeech(Log& log);
 
 }  // namespace sv

@@ -10,14 +10,18 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/ClipSynth.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/audio/SoundOutput.h"
+#include "platform/core/SharedLibrary.h"
 
 namespace sv {
 namespace {
@@ -26,16 +30,36 @@ constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kLoopFadeMs = 150;  // stopping mid-wave would click
 
+// SDL_mixer's functions that the backend calls, loaded once a device is about to be opened.
+struct MixerLibrary {
+    SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+    SV_LIBRARY_FUNCTION(library, Mix_OpenAudioDevice);
+    SV_LIBRARY_FUNCTION(library, Mix_CloseAudio);
+    SV_LIBRARY_FUNCTION(library, Mix_AllocateChannels);
+    SV_LIBRARY_FUNCTION(library, Mix_ReserveChannels);
+    SV_LIBRARY_FUNCTION(library, Mix_QuickLoad_RAW);
+    SV_LIBRARY_FUNCTION(library, Mix_FreeChunk);
+    SV_LIBRARY_FUNCTION(library, Mix_PlayChannel);
+    SV_LIBRARY_FUNCTION(library, Mix_HaltChannel);
+    SV_LIBRARY_FUNCTION(library, Mix_FadeOutChannel);
+    SV_LIBRARY_FUNCTION(library, Mix_Playing);
+};
+
 // The opened audio subsystem and mixer; closing them is this object's end.
 class MixerDevice {
 public:
-    MixerDevice() = default;
+    explicit MixerDevice(MixerLibrary mixer) : mixer_(std::move(mixer)) {}
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;
     ~MixerDevice() {
-        Mix_CloseAudio();
+        mixer_.Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+
+    const MixerLibrary& mixer() const { return mixer_; }
+
+private:
+    MixerLibrary mixer_;
 };
 
 // ALSA writes a page of its own complaints to stderr when there is no sound card; the one
@@ -60,7 +84,8 @@ private:
 };
 
 struct ChunkFree {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    decltype(&Mix_FreeChunk) free = nullptr;
+    void operator()(Mix_Chunk* chunk) const { free(chunk); }
 };
 
 // A chunk made with Mix_QuickLoad_RAW borrows its samples, so they live beside it.
@@ -70,12 +95,13 @@ struct PreparedClip {
     std::string failure;  // why there is no chunk
 };
 
-PreparedClip toChunk(const ClipPcm& pcm) {
+PreparedClip toChunk(const MixerLibrary& mixer, const ClipPcm& pcm) {
     PreparedClip clip;
     clip.frames.reserve(pcm.samples.size() * kOutputChannels);
     for (const std::int16_t sample : pcm.samples) clip.frames.insert(clip.frames.end(), kOutputChannels, sample);
-    clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.frames.data()),
-                                       static_cast<Uint32>(clip.frames.size() * sizeof(std::int16_t))));
+    clip.chunk = {mixer.Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.frames.data()),
+                                          static_cast<Uint32>(clip.frames.size() * sizeof(std::int16_t))),
+                  ChunkFree{mixer.Mix_FreeChunk}};
     if (!clip.chunk) clip.failure = Mix_GetError();
     return clip;
 }
@@ -97,14 +123,14 @@ std::vector<SoundClip> synthesisOrder(const SoundLibrary& library) {
 // under the mutex; the log only from the game's thread.
 class SdlMixerBackend final : public AudioBackend {
 public:
-    explicit SdlMixerBackend(Log& log) : log_(log) {
-        Mix_AllocateChannels(kMixerChannels);
-        Mix_ReserveChannels(kLoopChannels);
+    SdlMixerBackend(MixerLibrary mixer, Log& log) : device_(std::move(mixer)), log_(log) {
+        mix_.Mix_AllocateChannels(kMixerChannels);
+        mix_.Mix_ReserveChannels(kLoopChannels);
     }
 
     void prepare(const SoundLibrary& library) override {
         finishPreparing();
-        Mix_HaltChannel(-1);
+        mix_.Mix_HaltChannel(-1);
         {
             const std::lock_guard lock(mutex_);
             loops_.clear();
@@ -123,7 +149,7 @@ public:
 
     void playOnce(const std::string& clip) override {
         std::unique_lock lock(mutex_);
-        if (Mix_Chunk* chunk = waitForChunk(clip, lock)) Mix_PlayChannel(-1, chunk, 0);
+        if (Mix_Chunk* chunk = waitForChunk(clip, lock)) mix_.Mix_PlayChannel(-1, chunk, 0);
         flushNotes();
     }
 
@@ -142,14 +168,14 @@ public:
         pending_.erase(handle);
         const auto found = loops_.find(handle);
         if (found == loops_.end()) return;
-        Mix_FadeOutChannel(found->second, kLoopFadeMs);
+        mix_.Mix_FadeOutChannel(found->second, kLoopFadeMs);
         loops_.erase(found);
     }
 
 private:
     void synthesiseAll(const std::vector<SoundClip>& clips, const std::stop_token& stop) {
         for (const SoundClip& clip : clips) {
-            PreparedClip prepared = toChunk(synthesise(clip, stop));
+            PreparedClip prepared = toChunk(mix_, synthesise(clip, stop));
             if (stop.stop_requested()) break;
             const std::lock_guard lock(mutex_);
             const PreparedClip& ready = clips_.insert_or_assign(clip.name, std::move(prepared)).first->second;
@@ -187,8 +213,8 @@ private:
             return;
         }
         for (int channel = 0; channel < kLoopChannels; ++channel) {
-            if (Mix_Playing(channel)) continue;
-            Mix_PlayChannel(channel, clip.chunk.get(), -1);
+            if (mix_.Mix_Playing(channel)) continue;
+            mix_.Mix_PlayChannel(channel, clip.chunk.get(), -1);
             loops_[handle] = channel;
             return;
         }
@@ -201,6 +227,7 @@ private:
     }
 
     MixerDevice device_;  // first member: closed after the chunks are freed
+    const MixerLibrary& mix_ = device_.mixer();
     Log& log_;
     std::mutex mutex_;
     std::condition_variable ready_;
@@ -215,24 +242,34 @@ private:
 };
 
 // Opens SDL audio and the mixer; answers why not, or "" when open.
-std::string openDevice() {
-    if (std::string nowhere = whyNoSoundOutput(); !nowhere.empty()) return nowhere;
+std::string openDevice(const MixerLibrary& mixer) {
     const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
-    if (Mix_OpenAudioDevice(ClipPcm::kSampleRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr, 0) == 0) return "";
+    if (mixer.Mix_OpenAudioDevice(ClipPcm::kSampleRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr, 0) == 0) return "";
     const std::string reason = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return reason.empty() ? "the mixer did not say why" : reason;
 }
 
+std::unique_ptr<AudioBackend> noDevice(Log& log, const std::string& reason) {
+    log.info("No audio device (" + reason + "): sound is off");
+    return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioBackend> openSdlMixerBackend(Log& log) {
-    if (const std::string failure = openDevice(); !failure.empty()) {
-        log.info("No audio device (" + failure + "): sound is off");
+    if (const std::string nowhere = whyNoSoundOutput(); !nowhere.empty()) return noDevice(log, nowhere);
+    std::optional<MixerLibrary> mixer;
+    try {
+        mixer.emplace();
+    } catch (const std::runtime_error& missing) {
+        log.error(std::string("Sound is off: ") + missing.what());
         return nullptr;
     }
-    return std::make_unique<SdlMixerBackend>(log);
+    if (const std::string failure = openDevice(*mixer); !failure.empty()) return noDevice(log, failure);
+    log.info(std::string("Audio device open (") + SDL_GetCurrentAudioDriver() + "): sound is on");
+    return std::make_unique<SdlMixerBackend>(std::move(*mixer), log);
 }
 
 }  // namespace sv

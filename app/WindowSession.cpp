@@ -1,9 +1,12 @@
 #include "app/WindowSession.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <future>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
 
 #include "app/EmptyComposeTable.h"
 #include "platform/render/SceneRenderer.h"
@@ -17,6 +20,14 @@ constexpr int kMinimumHeight = 320;
 bool hasEnvironment(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
+}
+
+// The first frame's emoji are rasterised on threads of their own, one a spare emoji face,
+// where the machine has the cores.
+int spareEmojiFaces() {
+    constexpr unsigned kMost = 3;
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::min(kMost, cores > 1 ? cores - 1 : 0));
 }
 
 std::string sdlFailure(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
@@ -38,6 +49,7 @@ void lookForDisplay() {
 struct WindowSession::Canvas {
     Painter painter;
     SceneRenderer renderer{painter};
+    bool drawn = false;  // before its first frame every text and emoji is new
     Canvas(const PaintTarget& target, Fonts& fonts) : painter(target, fonts) {}
 };
 
@@ -61,7 +73,9 @@ WindowSession::WindowSession(const Options& options, const WindowConfig& config)
     // fonts and drops what they threw, so the display's fault is the one reported.
     game_ = std::make_unique<Game>(options, FrontEnd::Window, config.audio, [this, &config] {
         auto opening = std::async(std::launch::async, [files = config.fonts] {
-            return std::make_unique<Fonts>(files ? *files : FontFiles::locate());
+            auto fonts = std::make_unique<Fonts>(files ? *files : FontFiles::locate(), spareEmojiFaces());
+            fonts->warmUp();
+            return fonts;
         });
         video_.emplace();
         fonts_ = opening.get();
@@ -109,6 +123,7 @@ void WindowSession::drawIfChanged() {
     SceneRenderer::summarise(game_->runtime(), redraw_.upcoming());
     drewThisFrame_ = redraw_.takeUpcoming();
     if (!drewThisFrame_) return;
+    if (!std::exchange(canvas_->drawn, true)) canvas_->renderer.rasteriseAhead(game_->runtime());
     canvas_->renderer.draw(game_->runtime());
     desktop_->drawOver(canvas_->painter);
 }

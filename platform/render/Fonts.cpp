@@ -69,6 +69,13 @@ MappedFile mapFont(const std::string& path) {
     }
 }
 
+FontPtr openFont(const MappedFile& file, const std::string& path, int pixelSize) {
+    const auto bytes = file.bytes();
+    FontPtr font(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize));
+    if (!font) throw FontError("cannot open font " + path + ": " + TTF_GetError());
+    return font;
+}
+
 constexpr int kInitialTextSize = 40;
 
 }  // namespace
@@ -81,16 +88,22 @@ Fonts::Library::Library() {
 
 Fonts::Library::~Library() { TTF_Quit(); }
 
-Fonts::Face::Face(const std::string& path, int pixelSize) : file(mapFont(path)), size(pixelSize) {
-    const auto bytes = file.bytes();
-    font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize));
-    if (!font) throw FontError("cannot open font " + path + ": " + TTF_GetError());
+Fonts::Face::Face(const std::string& path, int pixelSize)
+    : file(mapFont(path)), font(openFont(file, path, pixelSize)), size(pixelSize) {}
+
+Fonts::Fonts(const FontFiles& files, int spareEmojiFaces)
+    : regular_(files.regular, kInitialTextSize), bold_(files.bold, kInitialTextSize), emoji_(files.emoji, kEmojiBitmapSize) {
+    for (int i = 0; i < spareEmojiFaces; ++i) spareEmoji_.push_back(openFont(emoji_.file, files.emoji, kEmojiBitmapSize));
 }
 
-Fonts::Fonts(const FontFiles& files)
-    : regular_(files.regular, kInitialTextSize), bold_(files.bold, kInitialTextSize), emoji_(files.emoji, kEmojiBitmapSize) {}
-
 Fonts::~Fonts() = default;
+
+void Fonts::warmUp() {
+    int w = 0, h = 0;
+    for (TTF_Font* face : {regular_.font.get(), bold_.font.get()}) TTF_SizeUTF8(face, "Aa \u3042\u30a2\u6f22", &w, &h);
+    TTF_SizeUTF8(emoji_.font.get(), "\U0001f34b", &w, &h);
+    for (const FontPtr& face : spareEmoji_) TTF_SizeUTF8(face.get(), "\U0001f34b", &w, &h);
+}
 
 TTF_Font* Fonts::text(bool bold, int pixelSize) {
     Face& face = bold ? bold_ : regular_;

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/render/MappedFile.h"
 #include "platform/render/SdlHandles.h"
@@ -33,13 +34,21 @@ public:
     // Noto Color Emoji holds bitmaps of this one size; other sizes are scaled from it.
     static constexpr int kEmojiBitmapSize = 109;
 
-    explicit Fonts(const FontFiles& files = FontFiles::locate());
+    // `spareEmojiFaces` more faces of the emoji font, for threads that rasterise emoji beside
+    // the one that uses emoji() (Painter::rasteriseAhead).
+    explicit Fonts(const FontFiles& files = FontFiles::locate(), int spareEmojiFaces = 0);
     ~Fonts();
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
+    // Shapes a sample with every face, so that what a face reads and builds on its first use
+    // (its layout tables, its shaping plan) is done now, on this thread, and not in a first
+    // frame. Changes nothing drawn.
+    void warmUp();
+
     TTF_Font* text(bool bold, int pixelSize);
     TTF_Font* emoji() { return emoji_.font.get(); }
+    const std::vector<FontPtr>& spareEmoji() const { return spareEmoji_; }
 
 private:
     struct Library {
@@ -59,6 +68,7 @@ private:
     Face regular_;
     Face bold_;
     Face emoji_;
+    std::vector<FontPtr> spareEmoji_;  // read from emoji_'s mapping
 };
 
 }  // namespace sv

@@ -1,8 +1,11 @@
 #include "platform/render/Painter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
+#include "platform/render/GlyphRaster.h"
 #include "platform/render/SurfaceFill.h"
 #include "platform/render/TextWrap.h"
 
@@ -17,23 +20,6 @@ int pixel(float v) { return pixelEdge(v); }
 // No glyph is drawn larger than this many pixels, however large its box: a bigger one would
 // cost memory out of all proportion to any screen.
 constexpr int kMaxGlyphPixels = 2048;
-
-// The bounding box of the pixels that are not fully transparent.
-SDL_Rect opaqueBounds(const SDL_Surface& s) {
-    int left = s.w, right = -1, top = s.h, bottom = -1;
-    for (int y = 0; y < s.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
-        for (int x = 0; x < s.w; ++x) {
-            if ((row[x] & s.format->Amask) == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0) return {0, 0, s.w, s.h};
-    return {left, top, right - left + 1, bottom - top + 1};
-}
 
 // Smaller covers save too little to be worth looking through.
 constexpr int kMinCoverPixels = 64 * 64;
@@ -187,6 +173,10 @@ void Painter::paintPicture(const Picture& picture, const ScreenRect& outputBox, 
 }
 
 void Painter::drawMapped(const Shape& shape, const Mapping& m, Color tint) {
+    // Noting what a frame lacks, only what holds glyphs matters.
+    if (noting_ && !std::holds_alternative<EmojiShape>(shape) && !std::holds_alternative<TextShape>(shape) &&
+        !std::holds_alternative<UseShape>(shape))
+        return;
     std::visit([&](const auto& s) { paint(s, m, tint); }, shape);
 }
 
@@ -248,7 +238,7 @@ void Painter::fillRuns(const Runs& runs, Color color) { fill(runs, toBytes(color
 // Opaque colours overwrite without blending. With a surface of our own, runs skip SDL's
 // per-rectangle cost.
 void Painter::fill(std::span<const SDL_Rect> runs, SDL_Color c) {
-    if (runs.empty() || c.a == 0) return;
+    if (runs.empty() || c.a == 0 || noting_) return;
     if (const auto later = coversAfter(); !later.empty()) {
         uncovered_.clear();
         for (const SDL_Rect& run : runs) addUncovered(run, later, uncovered_);
@@ -379,14 +369,12 @@ const Painter::Glyphs* Painter::textLine(const std::string& line, bool bold, int
         ++stats_.glyphCacheHits;
         return found;
     }
+    if (noting_) {
+        noting_->note(noting_->lines, key, line, pixelSize, bold);
+        return nullptr;
+    }
     // Rasterised white; the colour comes from colour modulation when blending.
-    SurfacePtr surface(TTF_RenderUTF8_Blended(fonts_.text(bold, pixelSize), line.c_str(), {255, 255, 255, 255}));
-    if (!surface) return nullptr;
-    ++stats_.textLinesRasterised;
-    std::optional<Glyphs> g = glyphsOf(std::move(surface));
-    if (!g) return nullptr;
-    const auto bytes = static_cast<std::size_t>(g->w) * static_cast<std::size_t>(g->h) * 4;
-    return &glyphs_.insert(key, std::move(*g), bytes);
+    return keep(key, rasteriseTextLine(fonts_.text(bold, pixelSize), line), stats_.textLinesRasterised);
 }
 
 const Painter::Glyphs* Painter::emoji(const std::string& glyph, int side) {
@@ -396,20 +384,54 @@ const Painter::Glyphs* Painter::emoji(const std::string& glyph, int side) {
         ++stats_.glyphCacheHits;
         return found;
     }
-    const SurfacePtr full(TTF_RenderUTF8_Blended(fonts_.emoji(), glyph.c_str(), {255, 255, 255, 255}));
-    if (!full) return nullptr;
-    ++stats_.emojiRasterised;
-    // The font's bitmaps carry margins; scale the drawn part alone so it fills the box.
-    const SDL_Rect crop = opaqueBounds(*full);
-    const float k = static_cast<float>(side) / static_cast<float>(std::max(crop.w, crop.h));
-    const int w = std::max(1, pixel(static_cast<float>(crop.w) * k));
-    const int h = std::max(1, pixel(static_cast<float>(crop.h) * k));
-    SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, full->format->format));
-    if (!scaled || SDL_SoftStretchLinear(full.get(), &crop, scaled.get(), nullptr) != 0) return nullptr;
-    std::optional<Glyphs> g = glyphsOf(std::move(scaled));
+    if (noting_) {
+        noting_->note(noting_->emoji, key, glyph, side, false);
+        return nullptr;
+    }
+    return keep(key, rasteriseEmoji(fonts_.emoji(), glyph, side), stats_.emojiRasterised);
+}
+
+const Painter::Glyphs* Painter::keep(const std::string& key, SurfacePtr rasterised, std::size_t& counter) {
+    if (!rasterised) return nullptr;
+    ++counter;
+    std::optional<Glyphs> g = glyphsOf(std::move(rasterised));
     if (!g) return nullptr;
-    const auto bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    const auto bytes = static_cast<std::size_t>(g->w) * static_cast<std::size_t>(g->h) * 4;
     return &glyphs_.insert(key, std::move(*g), bytes);
+}
+
+void Painter::Lacking::note(std::vector<Wanted>& list, const std::string& key, const std::string& text, int size, bool bold) {
+    if (keys.insert(key).second) list.push_back({key, text, size, bold});
+}
+
+void Painter::rasteriseAhead(const std::function<void()>& frame) {
+    Lacking lacking;
+    noting_ = &lacking;
+    try {
+        frame();
+    } catch (...) {
+        noting_ = nullptr;
+        throw;
+    }
+    noting_ = nullptr;
+    at_ = place_ = 0;
+    std::vector<SurfacePtr> emoji(lacking.emoji.size());
+    std::atomic<std::size_t> next{0};
+    const auto rasterise = [&](TTF_Font* face) {
+        for (std::size_t i = next++; i < emoji.size(); i = next++)
+            emoji[i] = rasteriseEmoji(face, lacking.emoji[i].text, lacking.emoji[i].size);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (const FontPtr& face : fonts_.spareEmoji()) {
+            if (helpers.size() + 1 >= emoji.size()) break;  // this thread takes the last one
+            helpers.emplace_back(rasterise, face.get());
+        }
+        for (const Wanted& line : lacking.lines)
+            keep(line.key, rasteriseTextLine(fonts_.text(line.bold, line.size), line.text), stats_.textLinesRasterised);
+        rasterise(fonts_.emoji());
+    }
+    for (std::size_t i = 0; i < emoji.size(); ++i) keep(lacking.emoji[i].key, std::move(emoji[i]), stats_.emojiRasterised);
 }
 
 // Kept as ARGB pixels where the painter blends into its own surface, else as a texture that
@@ -430,7 +452,7 @@ std::optional<Painter::Glyphs> Painter::glyphsOf(SurfacePtr rasterised) {
 
 void Painter::blit(const Glyphs& g, int x, int y, Color color) {
     const SDL_Color c = toBytes(color);
-    if (c.a == 0) return;
+    if (c.a == 0 || noting_) return;
     const SDL_Rect dst{x, y, g.w, g.h};
     for (const Cover& cover : coversAfter())
         if (inside(dst, cover.rect)) return;

@@ -13,10 +13,12 @@
 #include <SDL2/SDL.h>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/content/Picture.h"
@@ -109,6 +111,14 @@ public:
     void endFrame();
     const std::vector<Cover>& covers() const { return covers_; }
 
+    // Rasterises ahead what drawing `frame` would rasterise (the text lines and emoji not yet
+    // cached) and keeps it in the cache, so the frame drawn next finds everything ready, with
+    // the same pixels. `frame` is called with the painter only noting what it lacks; the
+    // emoji are then rasterised on threads of their own, one a spare emoji face of the
+    // fonts, while this one rasterises the text lines. Worth it where much is new: a first
+    // frame.
+    void rasteriseAhead(const std::function<void()>& frame);
+
     const PainterStats& stats() const { return stats_; }
 
     // While on, every text line drawn is noted, and clear() starts the list again: so a test
@@ -170,8 +180,25 @@ private:
     const Layout& layout(std::string_view text, bool bold, float canvasSize, float canvasWidth);
     const Glyphs* textLine(const std::string& line, bool bold, int pixelSize);
     const Glyphs* emoji(const std::string& glyph, int side);
+    // Caches what was rasterised under `key`, counting it in `counter`.
+    const Glyphs* keep(const std::string& key, SurfacePtr rasterised, std::size_t& counter);
     std::optional<Glyphs> glyphsOf(SurfacePtr rasterised);
     void blit(const Glyphs& glyphs, int x, int y, Color color);
+
+    // What a frame lacks, while rasteriseAhead() notes it: text lines (size, weight, text)
+    // and emoji (side, glyph), each once.
+    struct Wanted {
+        std::string key;
+        std::string text;
+        int size;
+        bool bold;
+    };
+    struct Lacking {
+        std::vector<Wanted> lines;
+        std::vector<Wanted> emoji;
+        std::unordered_set<std::string> keys;
+        void note(std::vector<Wanted>& list, const std::string& key, const std::string& text, int size, bool bold);
+    };
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
@@ -186,6 +213,7 @@ private:
     std::size_t place_ = 0;      // the last place taken
     std::size_t at_ = 0;         // the place being drawn
     std::vector<SDL_Rect> uncovered_;  // scratch
+    Lacking* noting_ = nullptr;  // while rasterising ahead
     Runs fill_;     // scratch, reused by every shape
     Runs outline_;
 };

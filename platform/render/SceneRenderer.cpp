@@ -102,6 +102,13 @@ void SceneRenderer::draw(const Runtime& runtime) {
     painter_.endFrame();
 }
 
+void SceneRenderer::rasteriseAhead(const Runtime& runtime) {
+    painter_.rasteriseAhead([&] {
+        PaintSink sink{painter_};
+        visitFrame(runtime, sink);
+    });
+}
+
 void SceneRenderer::drawTree(const SceneObject& object) {
     PaintSink sink{painter_};
     visitTree(object, sink);

@@ -36,6 +36,9 @@ public:
 
     // One whole frame: clear, scene, overlays.
     void draw(const Runtime& runtime);
+    // Rasterises what draw() would rasterise now, the emoji on threads of their own (see
+    // Painter::rasteriseAhead): for a first frame, where every text and emoji is new.
+    void rasteriseAhead(const Runtime& runtime);
     // An object and everything below it, if it is active (its ancestors are not looked at).
     void drawTree(const SceneObject& object);
     // What draw() would draw now, item by item, into `out` (cleared first).

@@ -262,6 +262,38 @@ TEST(SceneRendererOutput, AFrameDrawsTheSamePixelsAsPaintingEveryLayer) {
     game.runtime().removeOverlay(overlay);
 }
 
+// A first frame rasterised ahead, its emoji on helper threads with faces of their own, draws
+// the same pixels as one drawn straight away, and its draw finds every glyph ready.
+TEST(SceneRendererOutput, AFirstFrameRasterisedAheadDrawsTheSamePixels) {
+    const TempDir dir;
+    Options options = demoOptions(dir);
+    options.scene = "SUNNYVILLA";
+    Game game(options, FrontEnd::Headless);
+    game.frame(0);
+    Fonts fonts, withHelpers(FontFiles::locate(), 2);
+    withHelpers.warmUp();
+    constexpr int w = 540, h = 960;
+    OffscreenTarget straight(w, h), ahead(w, h);
+    Painter straightPainter(straight.paintTarget(), fonts), aheadPainter(ahead.paintTarget(), withHelpers);
+    straightPainter.setTransform(OutputTransform::fit(w, h));
+    aheadPainter.setTransform(OutputTransform::fit(w, h));
+    SceneRenderer(straightPainter).draw(game.runtime());
+    SceneRenderer aheadRenderer(aheadPainter);
+    aheadRenderer.rasteriseAhead(game.runtime());
+    const PainterStats rasterised = aheadPainter.stats();
+    aheadRenderer.draw(game.runtime());
+
+    EXPECT_GT(rasterised.emojiRasterised, 3u) << "too few emoji to share out";
+    EXPECT_EQ(rasterised.emojiRasterised, straightPainter.stats().emojiRasterised);
+    EXPECT_EQ(rasterised.textLinesRasterised, straightPainter.stats().textLinesRasterised);
+    EXPECT_EQ(aheadPainter.stats().emojiRasterised, rasterised.emojiRasterised);
+    EXPECT_EQ(aheadPainter.stats().textLinesRasterised, rasterised.textLinesRasterised);
+    int differing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) differing += straight.pixel(x, y) != ahead.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(SceneRendererOutput, BarsAroundTheCanvasTakeTheLetterboxColour) {
     const TempDir dir;
     Game game(demoOptions(dir), FrontEnd::Headless);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <future>
 #include <optional>
 
 #include "platform/content/ContentError.h"
 #include "platform/content/JsonFiles.h"
 #include "platform/content/SceneBuilder.h"
+#include "platform/content/WorkAhead.h"
 #include "platform/core/Scene.h"
 
 namespace sv {
@@ -33,17 +35,17 @@ struct ContentLibrary::Files {
             if (entry.is_directory() && std::filesystem::exists(entry.path() / "scene.json")) sceneFolders.push_back(entry.path());
     }
 
-    // Every file, in the order they are used.
-    std::vector<std::filesystem::path> all() const {
-        std::vector<std::filesystem::path> out = pictures;
-        if (sounds) out.push_back(*sounds);
-        out.insert(out.end(), clips.begin(), clips.end());
-        out.insert(out.end(), templates.begin(), templates.end());
+    // Every file but the pictures (which are read on threads of their own), the scenes'
+    // first: the scenes are most of what the main thread does.
+    std::vector<std::filesystem::path> allButPictures() const {
+        std::vector<std::filesystem::path> out = templates;
         for (const auto& folder : sceneFolders) {
             out.push_back(folder / "scene.json");
             for (auto& file : jsonFilesIn(folder))
                 if (file.filename() != "scene.json") out.push_back(std::move(file));
         }
+        if (sounds) out.push_back(*sounds);
+        out.insert(out.end(), clips.begin(), clips.end());
         return out;
     }
 };
@@ -52,7 +54,7 @@ ContentLibrary::ContentLibrary(std::filesystem::path root, const ClassRegistry& 
     : root_(std::move(root)), registry_(registry) {
     if (!std::filesystem::is_directory(root_)) throw ContentError(root_.string(), "", "the content folder does not exist");
     const Files found(root_);
-    JsonFiles files(found.all(), root_);
+    JsonFiles files(found.allButPictures(), root_);
     // Pictures, sounds and clips on a thread of their own: the scenes need only the templates.
     auto media = std::async(std::launch::async, [&] { readMedia(found, files); });
     std::exception_ptr scenesFailed;
@@ -67,7 +69,14 @@ ContentLibrary::ContentLibrary(std::filesystem::path root, const ClassRegistry& 
 }
 
 void ContentLibrary::readMedia(const Files& found, JsonFiles& files) {
-    for (const auto& file : found.pictures) pictures_.load(files.take(file), displayName(file, root_));
+    std::vector<std::function<PictureLibrary::FileRead()>> jobs;
+    for (const auto& file : found.pictures)
+        jobs.emplace_back([this, &file] {
+            const std::string name = displayName(file, root_);
+            return PictureLibrary::read(readJsonFile(file, name), name);
+        });
+    WorkAhead<PictureLibrary::FileRead> pictureFiles(std::move(jobs));
+    for (std::size_t i = 0; i < pictureFiles.size(); ++i) pictures_.add(pictureFiles.take(i));
     pictures_.validate();
     if (found.sounds) sounds_.load(files.take(*found.sounds), displayName(*found.sounds, root_));
     for (const auto& file : found.clips) clips_.load(files.take(file), displayName(file, root_), pictures_);

@@ -1,46 +1,45 @@
 #include "platform/content/JsonFiles.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace sv {
 
 namespace {
 
-// Past this, threads mostly wait for each other on the allocator.
-constexpr unsigned kMaxReaders = 8;
+std::vector<std::filesystem::path> normalPaths(const std::vector<std::filesystem::path>& paths) {
+    std::vector<std::filesystem::path> out;
+    out.reserve(paths.size());
+    for (const auto& path : paths) out.push_back(path.lexically_normal());
+    return out;
+}
+
+std::vector<std::function<Json()>> readingJobs(const std::vector<std::filesystem::path>& paths,
+                                               const std::filesystem::path& root) {
+    std::vector<std::function<Json()>> jobs;
+    jobs.reserve(paths.size());
+    for (const auto& path : paths) jobs.emplace_back([&path, &root] { return readJsonFile(path, displayName(path, root)); });
+    return jobs;
+}
 
 }  // namespace
 
 JsonFiles::JsonFiles(const std::vector<std::filesystem::path>& paths, std::filesystem::path root, unsigned threads)
-    : root_(std::move(root)) {
-    files_.reserve(paths.size());
-    for (const auto& path : paths) {
-        Ahead& ahead = files_.emplace_back();
-        ahead.path = path.lexically_normal();
-        ahead.parsed = ahead.promise.get_future();
-    }
-    if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxReaders);
-    const auto count = std::min<std::size_t>(threads, files_.size());
-    for (std::size_t i = 0; i < count; ++i) readers_.emplace_back([this](std::stop_token stop) { readAhead(stop); });
-}
-
-void JsonFiles::readAhead(std::stop_token stop) {
-    while (!stop.stop_requested()) {
-        const std::size_t i = next_++;
-        if (i >= files_.size()) return;
-        Ahead& ahead = files_[i];
-        try {
-            ahead.promise.set_value(readJsonFile(ahead.path, displayName(ahead.path, root_)));
-        } catch (...) {
-            ahead.promise.set_exception(std::current_exception());
-        }
-    }
-}
+    : root_(std::move(root)),
+      paths_(normalPaths(paths)),
+      handedOut_(paths_.size(), false),
+      reading_(readingJobs(paths_, root_), threads) {}
 
 Json JsonFiles::take(const std::filesystem::path& path) {
     const std::filesystem::path wanted = path.lexically_normal();
-    for (Ahead& ahead : files_)
-        if (ahead.parsed.valid() && ahead.path == wanted) return ahead.parsed.get();
+    std::size_t index = paths_.size();
+    {
+        const std::lock_guard lock(mutex_);
+        for (std::size_t i = 0; i < paths_.size() && index == paths_.size(); ++i)
+            if (!handedOut_[i] && paths_[i] == wanted) index = i;
+        if (index < paths_.size()) handedOut_[index] = true;
+    }
+    if (index < paths_.size()) return reading_.take(index);
     return readJsonFile(path, displayName(path, root_));
 }
 

@@ -243,21 +243,44 @@ void PictureLibrary::loadFile(const std::filesystem::path& path, const std::stri
     load(readJsonFile(path, fileName), fileName);
 }
 
-void PictureLibrary::load(const Json& document, const std::string& fileName) {
-    const Node root{document, fileName, nullptr, {}, 0};
-    root.expectObject({"sprites"});
-    const Node sprites = root.require("sprites");
-    if (!sprites.value.is_object()) sprites.fail("expected an object of named sprites");
+void PictureLibrary::load(const Json& document, const std::string& fileName) { add(read(document, fileName)); }
 
-    std::map<std::string, Entry, std::less<>> loaded;
-    for (const auto& [name, unused] : sprites.value.items()) {
-        const Node node = sprites.child(name);
-        if (name.empty()) node.fail("a sprite needs a name");
-        if (const auto known = entries_.find(name); known != entries_.end())
-            node.fail("sprite \"" + name + "\" is already defined in " + known->second.file);
-        loaded.emplace(name, Entry{readPicture(name, node), fileName});
+PictureLibrary::FileRead PictureLibrary::read(const Json& document, const std::string& fileName) {
+    FileRead out;
+    out.file_ = fileName;
+    try {
+        const Node root{document, fileName, nullptr, {}, 0};
+        root.expectObject({"sprites"});
+        const Node sprites = root.require("sprites");
+        if (!sprites.value.is_object()) sprites.fail("expected an object of named sprites");
+        out.sprites_.reserve(sprites.value.size());
+        for (const auto& [name, unused] : sprites.value.items()) {
+            const Node node = sprites.child(name);
+            if (name.empty()) node.fail("a sprite needs a name");
+            out.failedSprite_ = name;
+            out.sprites_.emplace_back(name, Entry{readPicture(name, node), fileName});
+            out.failedSprite_.clear();
+        }
+    } catch (...) {
+        out.failure_ = std::current_exception();
     }
-    entries_.merge(loaded);
+    return out;
+}
+
+// A sprite already defined is named before anything wrong inside the sprite itself.
+void PictureLibrary::add(FileRead&& file) {
+    for (const auto& [name, entry] : file.sprites_) requireNew(name, file.file_);
+    if (file.failure_) {
+        if (!file.failedSprite_.empty()) requireNew(file.failedSprite_, file.file_);
+        std::rethrow_exception(file.failure_);
+    }
+    for (auto& [name, entry] : file.sprites_) entries_.emplace(std::move(name), std::move(entry));
+}
+
+void PictureLibrary::requireNew(const std::string& name, const std::string& file) const {
+    if (const auto known = entries_.find(name); known != entries_.end())
+        throw ContentError(file, pointerJoin(pointerJoin("", "sprites"), name),
+                           "sprite \"" + name + "\" is already defined in " + known->second.file);
 }
 
 void PictureLibrary::validate() {

@@ -8,10 +8,12 @@
 // fails to load leaves the library as it was. Pointers returned by find() stay valid for the
 // library's lifetime, across later loads.
 
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/content/JsonFile.h"
@@ -28,6 +30,13 @@ public:
     // The same for a file already parsed.
     void load(const Json& document, const std::string& displayName);
 
+    // load() in two steps, so that files can be read on several threads at once: read()
+    // touches no library; add() the files in the order load() would have taken them, and
+    // each throws then what load() would have thrown.
+    class FileRead;
+    static FileRead read(const Json& document, const std::string& displayName);
+    void add(FileRead&& file);
+
     // Resolves every "use" shape; throws ContentError for an unknown picture or a cycle.
     void validate();
 
@@ -39,10 +48,20 @@ private:
         Picture picture;
         std::string file;  // where it was defined, for error messages
     };
+    void requireNew(const std::string& name, const std::string& file) const;
     enum class Visit { Unseen, Open, Done };
     void resolve(Entry& entry, std::map<const Entry*, Visit>& visits, std::vector<std::string>& path);
 
     std::map<std::string, Entry, std::less<>> entries_;
+};
+
+// A picture file read, up to its first fault.
+class PictureLibrary::FileRead {
+    friend class PictureLibrary;
+    std::string file_;
+    std::vector<std::pair<std::string, Entry>> sprites_;
+    std::string failedSprite_;  // the sprite being read at the fault, if it was at one
+    std::exception_ptr failure_;
 };
 
 }  // namespace sv

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <system_error>
 #include <thread>
 
 #include "platform/render/GlyphRaster.h"
@@ -20,6 +21,28 @@ int pixel(float v) { return pixelEdge(v); }
 // No glyph is drawn larger than this many pixels, however large its box: a bigger one would
 // cost memory out of all proportion to any screen.
 constexpr int kMaxGlyphPixels = 2048;
+
+// A fresh window surface is memory the system has not handed out yet, and the first touch of
+// each of its pages costs a fault. Touching them beforehand, each byte kept as it is, takes
+// that off the frame.
+void touchPages(SDL_Surface& surface) {
+    constexpr std::size_t kPage = 4096;
+    auto* bytes = static_cast<volatile Uint8*>(surface.pixels);
+    const auto size = static_cast<std::size_t>(surface.pitch) * static_cast<std::size_t>(surface.h);
+    for (std::size_t i = 0; i < size; i += kPage) bytes[i] = bytes[i];
+}
+
+// Starts `work` on a thread of its own; false where no thread can be had (this one does it
+// all then).
+template <class Work>
+bool startBeside(std::vector<std::jthread>& threads, Work work) {
+    try {
+        threads.emplace_back(std::move(work));
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
 
 // Smaller covers save too little to be worth looking through.
 constexpr int kMinCoverPixels = 64 * 64;
@@ -423,10 +446,10 @@ void Painter::rasteriseAhead(const std::function<void()>& frame) {
     };
     {
         std::vector<std::jthread> helpers;
-        for (const FontPtr& face : fonts_.spareEmoji()) {
-            if (helpers.size() + 1 >= emoji.size()) break;  // this thread takes the last one
-            helpers.emplace_back(rasterise, face.get());
-        }
+        if (surface_) startBeside(helpers, [this] { touchPages(*surface_); });
+        // At most one helper an emoji beyond the one this thread takes.
+        for (std::size_t started = 0; started < fonts_.spareEmoji().size() && started + 1 < emoji.size(); ++started)
+            if (!startBeside(helpers, [&, face = fonts_.spareEmoji()[started].get()] { rasterise(face); })) break;
         for (const Wanted& line : lacking.lines)
             keep(line.key, rasteriseTextLine(fonts_.text(line.bold, line.size), line.text), stats_.textLinesRasterised);
         rasterise(fonts_.emoji());

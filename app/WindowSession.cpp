@@ -5,6 +5,7 @@
 #include <future>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -28,6 +29,18 @@ int spareEmojiFaces() {
     constexpr unsigned kMost = 3;
     const unsigned cores = std::thread::hardware_concurrency();
     return static_cast<int>(std::min(kMost, cores > 1 ? cores - 1 : 0));
+}
+
+// Frees what `owned` holds on a thread of its own, joined when the answer goes; here and now
+// where no thread can be had.
+template <class T>
+std::jthread freeBeside(std::unique_ptr<T>& owned) {
+    try {
+        return std::jthread([doomed = std::move(owned)]() mutable { doomed.reset(); });
+    } catch (const std::system_error&) {
+        owned.reset();
+        return {};
+    }
 }
 
 std::string sdlFailure(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
@@ -102,6 +115,15 @@ WindowSession::WindowSession(const Options& options, const WindowConfig& config)
 
 WindowSession::~WindowSession() {
     if (game_) game_->runtime().setDrawHook({});
+    desktop_.reset();  // keeps the window's placement: it asks the window
+    canvas_.reset();
+    // The game (its trees, its sound device, its saves) and the fonts are freed on threads of
+    // their own while SDL takes the window down: none of the three needs another. Both are
+    // joined before SDL's video goes.
+    const std::jthread freeingGame = freeBeside(game_);
+    const std::jthread freeingFonts = freeBeside(fonts_);
+    renderer_.reset();
+    window_.reset();
 }
 
 Painter& WindowSession::painter() { return canvas_->painter; }

@@ -340,7 +340,7 @@ void Painter::paint(const TextShape& shape, const Mapping& m, Color tint) {
 void Painter::drawTextOutput(std::string_view text, const ScreenRect& box, const TextStyle& style, float outputSize,
                              Color tint) {
     const int pixelSize = std::min(pixel(outputSize), kMaxGlyphPixels);
-    if (text.empty() || pixelSize < 1) return;
+    if (text.empty() || pixelSize < 1 || (noting_ && noting_->walk == Lacking::Walk::Emoji)) return;
     const Color color = style.color * tint;
     if (toBytes(color).a == 0) return;
     const float toCanvas = 1 / transform_.scale;
@@ -408,7 +408,7 @@ const Painter::Glyphs* Painter::emoji(const std::string& glyph, int side) {
         return found;
     }
     if (noting_) {
-        noting_->note(noting_->emoji, key, glyph, side, false);
+        if (noting_->walk == Lacking::Walk::Emoji) noting_->note(noting_->emoji, key, glyph, side, false);
         return nullptr;
     }
     return keep(key, rasteriseEmoji(fonts_.emoji(), glyph, side), stats_.emojiRasterised);
@@ -429,15 +429,19 @@ void Painter::Lacking::note(std::vector<Wanted>& list, const std::string& key, c
 
 void Painter::rasteriseAhead(const std::function<void()>& frame) {
     Lacking lacking;
-    noting_ = &lacking;
-    try {
-        frame();
-    } catch (...) {
+    const auto walk = [&](Lacking::Walk what) {
+        lacking.walk = what;
+        noting_ = &lacking;
+        try {
+            frame();
+        } catch (...) {
+            noting_ = nullptr;
+            throw;
+        }
         noting_ = nullptr;
-        throw;
-    }
-    noting_ = nullptr;
-    at_ = place_ = 0;
+        at_ = place_ = 0;
+    };
+    walk(Lacking::Walk::Emoji);
     std::vector<SurfacePtr> emoji(lacking.emoji.size());
     std::atomic<std::size_t> next{0};
     const auto rasterise = [&](TTF_Font* face) {
@@ -450,6 +454,7 @@ void Painter::rasteriseAhead(const std::function<void()>& frame) {
         // At most one helper an emoji beyond the one this thread takes.
         for (std::size_t started = 0; started < fonts_.spareEmoji().size() && started + 1 < emoji.size(); ++started)
             if (!startBeside(helpers, [&, face = fonts_.spareEmoji()[started].get()] { rasterise(face); })) break;
+        walk(Lacking::Walk::TextLines);  // adds to the lines alone, which the helpers do not read
         for (const Wanted& line : lacking.lines)
             keep(line.key, rasteriseTextLine(fonts_.text(line.bold, line.size), line.text), stats_.textLinesRasterised);
         rasterise(fonts_.emoji());

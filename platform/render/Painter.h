@@ -115,8 +115,8 @@ public:
     // cached) and keeps it in the cache, so the frame drawn next finds everything ready, with
     // the same pixels. `frame` is called with the painter only noting what it lacks; the
     // emoji are then rasterised on threads of their own, one a spare emoji face of the
-    // fonts, while this one rasterises the text lines. Worth it where much is new: a first
-    // frame.
+    // fonts, while this one lays out the texts and rasterises their lines (so `frame` is
+    // called twice). Worth it where much is new: a first frame.
     void rasteriseAhead(const std::function<void()>& frame);
 
     const PainterStats& stats() const { return stats_; }
@@ -185,8 +185,8 @@ private:
     std::optional<Glyphs> glyphsOf(SurfacePtr rasterised);
     void blit(const Glyphs& glyphs, int x, int y, Color color);
 
-    // What a frame lacks, while rasteriseAhead() notes it: text lines (size, weight, text)
-    // and emoji (side, glyph), each once.
+    // What a frame lacks, while rasteriseAhead() notes it: emoji (side, glyph) on a first
+    // walk, text lines (size, weight, text) on a second, each once.
     struct Wanted {
         std::string key;
         std::string text;
@@ -194,6 +194,7 @@ private:
         bool bold;
     };
     struct Lacking {
+        enum class Walk { Emoji, TextLines } walk = Walk::Emoji;
         std::vector<Wanted> lines;
         std::vector<Wanted> emoji;
         std::unordered_set<std::string> keys;

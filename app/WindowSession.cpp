@@ -81,9 +81,9 @@ WindowSession::SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 WindowSession::WindowSession(const Options& options, const WindowConfig& config) {
     lookForDisplay();
     const EmptyComposeTable noTyping;
-    // SDL's video and the fonts start while the content is read, the fonts on a thread of
-    // their own: none of the three needs another. Where SDL fails, leaving waits for the
-    // fonts and drops what they threw, so the display's fault is the one reported.
+    // SDL's video, the window (hidden) and the fonts start while the content is read, the
+    // fonts on a thread of their own: none needs the content. Where SDL fails, leaving waits
+    // for the fonts and drops what they threw, so the display's fault is the one reported.
     game_ = std::make_unique<Game>(options, FrontEnd::Window, config.audio, [this, &config] {
         auto opening = std::async(std::launch::async, [files = config.fonts] {
             auto fonts = std::make_unique<Fonts>(files ? *files : FontFiles::locate(), spareEmojiFaces());
@@ -91,17 +91,12 @@ WindowSession::WindowSession(const Options& options, const WindowConfig& config)
             return fonts;
         });
         video_.emplace();
+        openHiddenWindow(config.width, config.height);
         fonts_ = opening.get();
     });
-    window_.reset(SDL_CreateWindow("Sunnyvilla", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, config.width, config.height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window_) throw std::runtime_error(sdlFailure("cannot open a window"));
-    SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_) throw std::runtime_error(sdlFailure("cannot draw into the window"));
+    SDL_ShowWindow(window_.get());
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
-    drawsIntoWindowSurface_ = std::string_view(info.name) == "software";
     desktop_ = std::make_unique<DesktopControls>(*game_, window_.get(), options, config.desktop);
     fitOutput();
     game_->runtime().setDrawHook([this] { drawIfChanged(); });
@@ -111,6 +106,18 @@ WindowSession::WindowSession(const Options& options, const WindowConfig& config)
     game_->log().info("Window " + std::to_string(windowW) + " x " + std::to_string(windowH) + ", drawn at " +
                       std::to_string(outputW) + " x " + std::to_string(outputH) + " pixels by the " + info.name + " renderer");
     start_ = std::chrono::steady_clock::now();
+}
+
+void WindowSession::openHiddenWindow(int width, int height) {
+    window_.reset(SDL_CreateWindow("Sunnyvilla", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (!window_) throw std::runtime_error(sdlFailure("cannot open a window"));
+    SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) throw std::runtime_error(sdlFailure("cannot draw into the window"));
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    drawsIntoWindowSurface_ = std::string_view(info.name) == "software";
 }
 
 WindowSession::~WindowSession() {

@@ -51,8 +51,9 @@ struct WindowConfig {
 
 class WindowSession {
 public:
-    // Looks for a display, starts the game (SDL's video and the fonts start while its content
-    // is read), then opens the window (so bad content shows no window). Throws NoDisplayError without a display, std::runtime_error when SDL fails,
+    // Looks for a display, starts the game (SDL's video, the window, still hidden, and the
+    // fonts start while its content is read), then shows the window (so bad content shows
+    // none). Throws NoDisplayError without a display, std::runtime_error when SDL fails,
     // and whatever Game throws for bad content.
     WindowSession(const Options& options, const WindowConfig& config);
     ~WindowSession();
@@ -89,6 +90,7 @@ private:
     };
     struct Canvas;
 
+    void openHiddenWindow(int width, int height);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void tapAt(Vec2 windowPoint);
     void fitOutput();

@@ -7,11 +7,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <vector>
 
 #include "tests/support/OnDisplay.h"
 #include "tests/support/WindowClick.h"
 #include "tests/support/World.h"
+#include "platform/content/ContentError.h"
 #include "platform/content/Picture.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
@@ -76,6 +78,10 @@ protected:
         const std::uint64_t drawn = s.framesDrawn();
         s.step();
         return {s.framesDrawn() != drawn, events_ != events};
+    }
+    static int countShown(void* counter, SDL_Event* e) {
+        if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_SHOWN) ++*static_cast<int*>(counter);
+        return 0;
     }
     static int countEvent(void* counter, SDL_Event* e) {
         if (e->type != SDL_MOUSEMOTION) ++*static_cast<int*>(counter);
@@ -215,6 +221,25 @@ TEST_F(WindowSessionTest, AFontThatCannotBeOpenedStopsTheStartSayingWhich) {
     } catch (const FontError& e) {
         EXPECT_NE(std::string(e.what()).find("cannot open font /nonexistent/NotoSansCJK-Bold.ttc"), std::string::npos) << e.what();
     }
+}
+
+// The window is made while the content is read but shown only once the game has started:
+// content that cannot start shows no window at all.
+TEST_F(WindowSessionTest, ContentThatCannotStartShowsNoWindow) {
+    const std::filesystem::path content = dir_.path() / "content";
+    std::filesystem::copy(SV_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    Options options;
+    options.scene = "Demo";
+    options.saveDir = saveDir();
+    options.contentDir = content;
+    int shown = 0;
+    SDL_AddEventWatch(countShown, &shown);
+    { const WindowSession session(options, WindowConfig{540, 960, {}, {}, {}}); }
+    EXPECT_EQ(shown, 1) << "a window that opens is shown once";
+    std::ofstream(content / "Demo" / "scene.json") << "{ broken";
+    EXPECT_THROW(WindowSession(options, WindowConfig{540, 960, {}, {}, {}}), ContentError);
+    EXPECT_EQ(shown, 1);
+    SDL_DelEventWatch(countShown, &shown);
 }
 
 // A still scene is drawn once and then left on screen: the game runs on, and a frame is drawn

@@ -2,11 +2,11 @@
 // A shared library loaded while the game runs, for what only some runs need (sound, speech,
 // writing PNGs): the program starts without it, and a run that never needs it never loads it.
 //
-// The library is opened with RTLD_NODELETE, so dlclose in the destructor gives back the handle
-// but never unmaps the code. Unloading would not be sound for the libraries the game opens this
-// way: they leave state behind that outlives their last handle (SDL_mixer's hooks into SDL's
-// audio thread, espeak-ng's voice tables, the decoders each loads in turn), and LeakSanitizer
-// could no longer name the library of an allocation made inside it.
+// The library is opened with RTLD_NODELETE: dlclose in the destructor gives the handle back,
+// but the code stays mapped for the process. Unloading would not be sound here: some of what
+// these libraries pull in is built never to unload (GLib and GObject, under SDL_mixer's MIDI
+// decoder), a function pointer taken from a library could outlive its wrapper, and
+// LeakSanitizer names the library of an allocation only while that library is mapped.
 
 #include <memory>
 #include <string>

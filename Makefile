@@ -10,9 +10,13 @@ SANITIZE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSV_WARNINGS_AS_ERRORS=ON -
 FUZZ_BUILD ?= build-fuzz
 FUZZ_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DSV_WARNINGS_AS_ERRORS=ON -DSV_FUZZ=ON -DSV_BENCHMARKS=OFF
 FUZZ_SECONDS ?= 60
+# Without a session bus named, libdbus (asked by SDL's video) forks to start one, and the child
+# allocates before it execs; AddressSanitizer's allocator is not fork-safe, so a child forked
+# while another thread holds its lock hangs for good, and the window with it. No bus then.
 SANITIZER_OPTIONS = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
-	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	DBUS_SESSION_BUS_ADDRESS=$(or $(DBUS_SESSION_BUS_ADDRESS),disabled:)
 
 # Where `make install` puts the game.
 PREFIX ?= /usr/local

@@ -96,8 +96,7 @@ public:
             if (waitpid(pid_, &raw, WNOHANG) == pid_) status_ = raw;
             else readSome(20);
         }
-        while (readSome(0)) {
-        }
+        drainNow();
         return status_;
     }
 
@@ -105,6 +104,14 @@ public:
     const std::string& errorOutput() const { return stderr_; }
 
 private:
+    // What is written already, without waiting for more: a program still running, or one
+    // whose children hold its standard error, would otherwise keep the test waiting.
+    void drainNow() {
+        pollfd p{err_, POLLIN, 0};
+        while (poll(&p, 1, 0) > 0 && readSome(0)) {
+        }
+    }
+
     // False at the end of the stream.
     bool readSome(int timeoutMs) {
         pollfd p{err_, POLLIN, 0};

@@ -68,7 +68,7 @@ public:
                         shownBy_[component->typeName() + "." + std::string(handler)].push_back(&shown);
                     });
                 for (const FieldBase* field : component->fields())
-                    if (const auto* event = dynamic_cast<const Event*>(field))
+                    if (const Event* event = field->asEvent())
                         for (std::string& call : event->names()) calls_.push_back({&object, std::move(call)});
             }
         });
@@ -123,9 +123,10 @@ std::unordered_set<const Text*> textsSetByCode(const Scene& scene) {
     std::unordered_set<const Text*> texts;
     forEachObject(scene.root(), [&](const SceneObject& object) {
         for (const auto& component : object.components())
-            for (const FieldBase* field : component->fields())
-                if (const auto* ref = dynamic_cast<const ComponentRef<Text>*>(field); ref && ref->get())
-                    texts.insert(ref->get());
+            for (const FieldBase* field : component->fields()) {
+                if (!field->componentTarget()) continue;
+                if (const auto* ref = dynamic_cast<const ComponentRef<Text>*>(field)) texts.insert(ref->get());
+            }
     });
     return texts;
 }

@@ -14,6 +14,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+
+#include "platform/core/StringHash.h"
 
 namespace sv {
 
@@ -59,7 +62,7 @@ public:
 
 private:
     ClassInfo& insert(std::string name, std::function<std::unique_ptr<Component>()> create);
-    std::map<std::string, ClassInfo, std::less<>> classes_;
+    std::unordered_map<std::string, ClassInfo, StringHash, std::equal_to<>> classes_;
 };
 
 // Registers the engine's components: Image, Text, Button, Toggle, ToggleGroup, Slider,

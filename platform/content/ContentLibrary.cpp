@@ -35,17 +35,17 @@ struct ContentLibrary::Files {
             if (entry.is_directory() && std::filesystem::exists(entry.path() / "scene.json")) sceneFolders.push_back(entry.path());
     }
 
-    // Every file but the pictures (which are read on threads of their own), the scenes'
-    // first: the scenes are most of what the main thread does.
+    // Every file but the pictures (which are read on threads of their own), those the scenes
+    // and the media wait for first; the included files' own readers parse them when due.
     std::vector<std::filesystem::path> allButPictures() const {
         std::vector<std::filesystem::path> out = templates;
+        if (sounds) out.push_back(*sounds);
+        out.insert(out.end(), clips.begin(), clips.end());
         for (const auto& folder : sceneFolders) {
             out.push_back(folder / "scene.json");
             for (auto& file : jsonFilesIn(folder))
                 if (file.filename() != "scene.json") out.push_back(std::move(file));
         }
-        if (sounds) out.push_back(*sounds);
-        out.insert(out.end(), clips.begin(), clips.end());
         return out;
     }
 };
@@ -66,6 +66,16 @@ ContentLibrary::ContentLibrary(std::filesystem::path root, const ClassRegistry& 
     // A fault in the media comes first, as when everything was read one file after another.
     media.get();
     if (scenesFailed) std::rethrow_exception(scenesFailed);
+}
+
+// The scenes' descriptions are most of what the library holds, many thousands of small
+// allocations: their top-level objects are freed on several threads at once.
+ContentLibrary::~ContentLibrary() {
+    std::vector<std::function<void()>> jobs;
+    for (auto& [name, description] : scenes_)
+        for (Json& object : description.objects) jobs.emplace_back([&object] { object = nullptr; });
+    WorkAhead<void> freeing(std::move(jobs));
+    for (std::size_t i = 0; i < freeing.size(); ++i) freeing.take(i);
 }
 
 void ContentLibrary::readMedia(const Files& found, JsonFiles& files) {

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <fstream>
 #include <exception>
-#include <sstream>
 #include <vector>
 
 #include "platform/content/ContentError.h"
@@ -153,6 +152,22 @@ void checkNestingAndNumbers(const std::string& text, const std::string& file) {
     }
 }
 
+// In one read where the size is known: through a string stream the text was copied twice.
+std::string readWholeFile(const std::filesystem::path& path, const std::string& file) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ContentError(file, "", "cannot be read");
+    std::string text;
+    std::error_code error;
+    if (const auto size = std::filesystem::file_size(path, error); !error && size > 0) {
+        text.resize(size);
+        in.read(text.data(), static_cast<std::streamsize>(size));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    // Whatever the size said (a file that grew, or one whose size is not known), the rest too.
+    for (char c; in.get(c);) text += c;
+    return text;
+}
+
 }  // namespace
 
 bool withinContentExtent(const Json& number) {
@@ -160,11 +175,7 @@ bool withinContentExtent(const Json& number) {
 }
 
 Json readJsonFile(const std::filesystem::path& path, const std::string& file) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(file, "", "cannot be read");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
+    const std::string text = readWholeFile(path, file);
     checkNestingAndNumbers(text, file);
     try {
         TreeBuilder tree(file);

@@ -1,7 +1,9 @@
 #include "platform/content/SceneBuilder.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,13 +18,30 @@ namespace sv {
 
 namespace {
 
-const char* const kObjectKeys[] = {"name", "tag", "active", "pos", "size", "children", "$src"};
+constexpr std::string_view kObjectKeys[] = {"name", "tag", "active", "pos", "size", "children", "$src"};
 
-bool isObjectKey(const std::string& key) {
-    for (const char* k : kObjectKeys)
-        if (key == k) return true;
-    return false;
-}
+bool isObjectKey(std::string_view key) { return std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) != std::end(kObjectKeys); }
+
+// An object's own keys (the rest are its components), found in one pass over its members.
+struct ObjectKeys {
+    const Json* name = nullptr;
+    const Json* tag = nullptr;
+    const Json* active = nullptr;
+    const Json* pos = nullptr;
+    const Json* size = nullptr;
+    const Json* children = nullptr;
+
+    explicit ObjectKeys(const Json& object) {
+        for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) {
+            if (key == "name") name = &value;
+            else if (key == "tag") tag = &value;
+            else if (key == "active") active = &value;
+            else if (key == "pos") pos = &value;
+            else if (key == "size") size = &value;
+            else if (key == "children") children = &value;
+        }
+    }
+};
 
 FieldValue toFieldValue(const Json& j) {
     FieldValue v;
@@ -149,35 +168,33 @@ private:
     }
 
     void createObject(const Json& json, SceneObject& parent) {
-        if (!json.contains("name") || !json["name"].is_string() || json["name"].get<std::string>().empty())
+        const ObjectKeys keys(json);
+        if (!keys.name || !keys.name->is_string() || keys.name->get_ref<const std::string&>().empty())
             fail(json, "an object needs a \"name\"");
-        const std::string name = json["name"].get<std::string>();
+        const std::string& name = keys.name->get_ref<const std::string&>();
         if (name.find('/') != std::string::npos) fail(json, "object '" + name + "': a name may not contain '/'");
         SceneObject& object = parent.addChild(name);
-        const bool tagOk = !json.contains("tag") || json["tag"].is_string();
-        const bool activeOk = !json.contains("active") || json["active"].is_boolean();
-        const auto pos = readVec2(json, "pos", {0, 0});
-        const auto size = readVec2(json, "size", parent.parent() ? parent.size() : Vec2{kCanvasWidth, kCanvasHeight});
+        const bool tagOk = !keys.tag || keys.tag->is_string();
+        const bool activeOk = !keys.active || keys.active->is_boolean();
+        const auto pos = readVec2(keys.pos, {0, 0});
+        const auto size = readVec2(keys.size, parent.parent() ? parent.size() : Vec2{kCanvasWidth, kCanvasHeight});
         if (!tagOk || !activeOk || !pos || !size)
             fail(json, "object '" + object.path() + "': tag is a string, active a boolean, pos and size [x, y] within " +
                               std::to_string(static_cast<int>(kMaxContentExtent)) + " either way");
-        if (json.contains("tag")) object.setTag(json["tag"].get<std::string>());
-        if (json.contains("active")) object.setActive(json["active"].get<bool>());
+        if (keys.tag) object.setTag(keys.tag->get<std::string>());
+        if (keys.active) object.setActive(keys.active->get<bool>());
         object.setLocalPosition(*pos);
         object.setSize(*size);
         created_.emplace_back(&object, &json);
-        if (json.contains("children")) {
-            const Json& children = json["children"];
-            for (std::size_t i = 0; i < children.size(); ++i) createObject(children[i], object);
-        }
+        if (keys.children)
+            for (const Json& child : *keys.children) createObject(child, object);
     }
 
     // [x, y], or `fallback` where the key is absent; nothing where it is malformed.
-    static std::optional<Vec2> readVec2(const Json& json, const char* key, Vec2 fallback) {
-        if (!json.contains(key)) return fallback;
-        const Json& v = json[key];
-        if (!v.is_array() || v.size() != 2 || !withinContentExtent(v[0]) || !withinContentExtent(v[1])) return std::nullopt;
-        return Vec2{v[0].get<float>(), v[1].get<float>()};
+    static std::optional<Vec2> readVec2(const Json* v, Vec2 fallback) {
+        if (!v) return fallback;
+        if (!v->is_array() || v->size() != 2 || !withinContentExtent((*v)[0]) || !withinContentExtent((*v)[1])) return std::nullopt;
+        return Vec2{(*v)[0].get<float>(), (*v)[1].get<float>()};
     }
 
     void createComponents(SceneObject& object, const Json& json) {
@@ -202,7 +219,7 @@ private:
         component->setTypeName(r.info->name);
         r.component = component.get();
         r.object->attach(std::move(component));
-        instances_[r.info->name].push_back(r.component);
+        instances_[r.info].push_back(r.component);
         records_.push_back(r);
     }
 
@@ -251,7 +268,7 @@ private:
         if (!handler) failHere("class '" + info->name + "' has no handler '" + handlerName + "'");
 
         Component* instance = nullptr;
-        const auto& all = instances_[info->name];
+        const auto& all = instances_[info];
         if (!target.empty()) {
             SceneObject* o = nullptr;
             try {
@@ -291,7 +308,7 @@ private:
     std::vector<std::pair<SceneObject*, const Json*>> created_;
     std::vector<ComponentRecord> records_;
     std::vector<HandlerBinding> handlers_;
-    std::unordered_map<std::string, std::vector<Component*>> instances_;
+    std::unordered_map<const ClassInfo*, std::vector<Component*>> instances_;
     std::size_t current_ = 0;
     std::string currentField_;
 };

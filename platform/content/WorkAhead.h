@@ -11,6 +11,7 @@
 #include <future>
 #include <stop_token>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace sv {
@@ -63,7 +64,12 @@ private:
     static void doIfUnbegun(Job& job) {
         if (job.begun.exchange(true)) return;
         try {
-            job.promise.set_value(job.run());
+            if constexpr (std::is_void_v<Result>) {
+                job.run();
+                job.promise.set_value();
+            } else {
+                job.promise.set_value(job.run());
+            }
         } catch (...) {
             job.promise.set_exception(std::current_exception());
         }

@@ -32,7 +32,7 @@ struct Services;
 
 class Component {
 public:
-    Component() = default;
+    Component() { fields_.reserve(kUsualFieldCount); }
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component();
@@ -97,6 +97,10 @@ private:
     friend class SceneObject;
     friend class Scene;
     friend class FieldBase;
+
+    // Room for the fields most components declare, so that registering them one by one
+    // does not grow the list several times over.
+    static constexpr std::size_t kUsualFieldCount = 8;
 
     SceneObject* object_ = nullptr;
     std::string typeName_;

@@ -76,6 +76,11 @@ public:
 
     const char* name() const { return name_; }
     bool isBound() const { return bound_; }
+    // What a walk over every field of a scene asks, thousands of times: cheaper than a cast.
+    // The event this field is, if it is an EventField.
+    virtual const Event* asEvent() const { return nullptr; }
+    // The component a ComponentRef has bound, else nullptr.
+    virtual const Component* componentTarget() const { return nullptr; }
 
     // Sets the field from content.
     void bind(const FieldValue& value, BindContext& context);
@@ -131,6 +136,7 @@ public:
     T* operator->() const { return target_; }
     T& operator*() const { return *target_; }
     explicit operator bool() const { return target_ != nullptr; }
+    const Component* componentTarget() const override { return target_; }
 
     void bindDefault(BindContext& context) override {
         if (byName_)
@@ -266,6 +272,7 @@ template <> void ValueField<std::vector<std::string>>::set(const FieldValue&, Bi
 class EventField : public FieldBase, public Event {
 public:
     EventField(Component* owner, const char* name) : FieldBase(owner, name, false) {}
+    const Event* asEvent() const override { return this; }
 
 protected:
     void set(const FieldValue& value, BindContext& context) override;

@@ -31,7 +31,7 @@ void Scene::leave() {
 }
 
 const std::vector<SceneObject*>& Scene::findAll(std::string_view name) const {
-    const auto it = byName_.find(std::string(name));
+    const auto it = byName_.find(name);
     return it == byName_.end() ? kNone : it->second;
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/core/Sequence.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/StringHash.h"
 
 namespace sv {
 
@@ -82,7 +83,7 @@ private:
     Scheduler scheduler_;
     SceneObject root_;
     bool running_ = false;
-    std::unordered_map<std::string, std::vector<SceneObject*>> byName_;
+    std::unordered_map<std::string, std::vector<SceneObject*>, StringHash, std::equal_to<>> byName_;
     std::vector<Component*> toStart_;
     std::vector<Component*> updaters_;
     std::vector<std::function<bool(double)>> animations_;

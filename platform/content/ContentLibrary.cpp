@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <future>
+#include <numeric>
 #include <optional>
 
 #include "platform/content/ContentError.h"
@@ -68,25 +69,28 @@ ContentLibrary::ContentLibrary(std::filesystem::path root, const ClassRegistry& 
     if (scenesFailed) std::rethrow_exception(scenesFailed);
 }
 
-// The scenes' descriptions are most of what the library holds, many thousands of small
-// allocations: their top-level objects are freed on several threads at once.
-ContentLibrary::~ContentLibrary() {
-    std::vector<std::function<void()>> jobs;
-    for (auto& [name, description] : scenes_)
-        for (Json& object : description.objects) jobs.emplace_back([&object] { object = nullptr; });
-    WorkAhead<void> freeing(std::move(jobs));
-    for (std::size_t i = 0; i < freeing.size(); ++i) freeing.take(i);
-}
-
 void ContentLibrary::readMedia(const Files& found, JsonFiles& files) {
+    // The largest files begun first, so that no thread is left with a large one at the end;
+    // added in file order.
+    std::vector<std::size_t> bySize(found.pictures.size());
+    std::vector<std::uintmax_t> sizes;
+    for (const auto& file : found.pictures) {
+        std::error_code error;
+        sizes.push_back(std::filesystem::file_size(file, error));
+    }
+    std::iota(bySize.begin(), bySize.end(), 0);
+    std::stable_sort(bySize.begin(), bySize.end(), [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+    std::vector<std::size_t> jobOf(found.pictures.size());
     std::vector<std::function<PictureLibrary::FileRead()>> jobs;
-    for (const auto& file : found.pictures)
-        jobs.emplace_back([this, &file] {
+    for (const std::size_t i : bySize) {
+        jobOf[i] = jobs.size();
+        jobs.emplace_back([this, &file = found.pictures[i]] {
             const std::string name = displayName(file, root_);
             return PictureLibrary::read(readJsonFile(file, name), name);
         });
+    }
     WorkAhead<PictureLibrary::FileRead> pictureFiles(std::move(jobs));
-    for (std::size_t i = 0; i < pictureFiles.size(); ++i) pictures_.add(pictureFiles.take(i));
+    for (std::size_t i = 0; i < found.pictures.size(); ++i) pictures_.add(pictureFiles.take(jobOf[i]));
     pictures_.validate();
     if (found.sounds) sounds_.load(files.take(*found.sounds), displayName(*found.sounds, root_));
     for (const auto& file : found.clips) clips_.load(files.take(file), displayName(file, root_), pictures_);

@@ -30,7 +30,6 @@ class JsonFiles;
 class ContentLibrary : public SceneSource {
 public:
     ContentLibrary(std::filesystem::path root, const ClassRegistry& registry);
-    ~ContentLibrary() override;
 
     std::unique_ptr<Scene> build(const std::string& name, Runtime& runtime) override;
     // Builds every scene but `except` once without starting it, so that a binding error

@@ -14,8 +14,8 @@ namespace sv {
 
 class JsonFiles {
 public:
-    // Starts reading `paths` in their order on up to `threads` threads (0: one per core, at
-    // most eight). `root` is what messages name the files relative to.
+    // Starts reading `paths` in their order on up to `threads` threads (0: workAheadThreads()).
+    // `root` is what messages name the files relative to.
     JsonFiles(const std::vector<std::filesystem::path>& paths, std::filesystem::path root, unsigned threads = 0);
 
     // The parsed file, or the ContentError its reading threw (as readJsonFile). Any thread

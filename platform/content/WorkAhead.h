@@ -11,14 +11,14 @@
 #include <future>
 #include <stop_token>
 #include <thread>
-#include <type_traits>
 #include <vector>
 
 namespace sv {
 
-// One thread per core, at most eight: past that, threads mostly wait for each other on the
-// allocator.
-inline unsigned workAheadThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
+// A third of the cores, at most eight: the content load runs three sets of jobs at once (files
+// parsed, pictures read, a scene's includes expanded), and past that threads mostly wait for
+// each other on the allocator and the cores.
+inline unsigned workAheadThreads() { return std::clamp(std::thread::hardware_concurrency() / 3, 1u, 8u); }
 
 template <class Result>
 class WorkAhead {
@@ -64,12 +64,7 @@ private:
     static void doIfUnbegun(Job& job) {
         if (job.begun.exchange(true)) return;
         try {
-            if constexpr (std::is_void_v<Result>) {
-                job.run();
-                job.promise.set_value();
-            } else {
-                job.promise.set_value(job.run());
-            }
+            job.promise.set_value(job.run());
         } catch (...) {
             job.promise.set_exception(std::current_exception());
         }

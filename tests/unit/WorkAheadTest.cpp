@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <future>
 #include <stdexcept>
 #include <string>
@@ -61,15 +60,6 @@ TEST(WorkAhead, AJobAskedForBeforeItsTurnIsDoneByTheAsker) {
     EXPECT_EQ(ahead.take(1), std::this_thread::get_id());
     release.set_value();
     ahead.take(0);
-}
-
-TEST(WorkAhead, JobsThatAnswerNothingEachRunOnce) {
-    std::vector<std::atomic<int>> runs(100);
-    std::vector<std::function<void()>> jobs;
-    for (auto& count : runs) jobs.emplace_back([&count] { ++count; });
-    WorkAhead<void> ahead(std::move(jobs), 3);
-    for (std::size_t i = 0; i < ahead.size(); ++i) ahead.take(i);
-    for (const auto& count : runs) EXPECT_EQ(count, 1);
 }
 
 TEST(WorkAhead, LeavingEarlySkipsJobsNotBegun) {

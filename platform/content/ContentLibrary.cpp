@@ -90,9 +90,16 @@ void ContentLibrary::readMedia(const Files& found, JsonFiles& files) {
         });
     }
     WorkAhead<PictureLibrary::FileRead> pictureFiles(std::move(jobs));
+    // The sounds need no pictures: read while the pictures are, their fault kept for its turn.
+    std::exception_ptr soundsFailed;
+    try {
+        if (found.sounds) sounds_.load(files.take(*found.sounds), displayName(*found.sounds, root_));
+    } catch (...) {
+        soundsFailed = std::current_exception();
+    }
     for (std::size_t i = 0; i < found.pictures.size(); ++i) pictures_.add(pictureFiles.take(jobOf[i]));
     pictures_.validate();
-    if (found.sounds) sounds_.load(files.take(*found.sounds), displayName(*found.sounds, root_));
+    if (soundsFailed) std::rethrow_exception(soundsFailed);
     for (const auto& file : found.clips) clips_.load(files.take(file), displayName(file, root_), pictures_);
 }
 

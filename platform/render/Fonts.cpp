@@ -88,12 +88,16 @@ Fonts::Library::Library() {
 
 Fonts::Library::~Library() { TTF_Quit(); }
 
+// Opening a face copies its tables out of the file, and what was read for that need not stay.
 Fonts::Face::Face(const std::string& path, int pixelSize)
-    : file(mapFont(path)), font(openFont(file, path, pixelSize)), size(pixelSize) {}
+    : file(mapFont(path)), font(openFont(file, path, pixelSize)), size(pixelSize) {
+    file.releaseRead();
+}
 
 Fonts::Fonts(const FontFiles& files, int spareEmojiFaces)
     : regular_(files.regular, kInitialTextSize), bold_(files.bold, kInitialTextSize), emoji_(files.emoji, kEmojiBitmapSize) {
     for (int i = 0; i < spareEmojiFaces; ++i) spareEmoji_.push_back(openFont(emoji_.file, files.emoji, kEmojiBitmapSize));
+    emoji_.file.releaseRead();
 }
 
 Fonts::~Fonts() = default;
@@ -103,6 +107,7 @@ void Fonts::warmUp() {
     for (TTF_Font* face : {regular_.font.get(), bold_.font.get()}) TTF_SizeUTF8(face, "Aa \u3042\u30a2\u6f22", &w, &h);
     TTF_SizeUTF8(emoji_.font.get(), "\U0001f34b", &w, &h);
     for (const FontPtr& face : spareEmoji_) TTF_SizeUTF8(face.get(), "\U0001f34b", &w, &h);
+    for (const Face* face : {&regular_, &bold_, &emoji_}) face->file.releaseRead();
 }
 
 TTF_Font* Fonts::text(bool bold, int pixelSize) {

@@ -33,6 +33,10 @@ MappedFile::MappedFile(const std::string& path) {
     size_ = static_cast<std::size_t>(info.st_size);
 }
 
+void MappedFile::releaseRead() const {
+    if (data_) madvise(data_, size_, MADV_DONTNEED);
+}
+
 MappedFile::~MappedFile() {
     if (data_) munmap(data_, size_);
 }

@@ -18,6 +18,10 @@ public:
     MappedFile& operator=(const MappedFile&) = delete;
 
     std::span<const std::byte> bytes() const { return {static_cast<const std::byte*>(data_), size_}; }
+    // Lets go of the pages read so far, which count as the process's memory while they stay
+    // mapped; they are read from the file again when next touched. For a reader that copies
+    // what it reads, as FreeType's does through SDL.
+    void releaseRead() const;
 
 private:
     void* data_ = nullptr;

@@ -82,16 +82,15 @@ WindowSession::WindowSession(const Options& options, const WindowConfig& config)
     lookForDisplay();
     const EmptyComposeTable noTyping;
     // SDL's video, the window (hidden) and the fonts start while the content is read, the
-    // fonts on a thread of their own once SDL's video is up: starting it may fork (libdbus
-    // looking for a session bus), and a child forked while another thread holds a lock can
-    // hang. Where the window fails, leaving waits for the fonts and drops what they threw.
+    // fonts on a thread of their own: none needs the content. Where SDL fails, leaving waits
+    // for the fonts and drops what they threw, so the display's fault is the one reported.
     game_ = std::make_unique<Game>(options, FrontEnd::Window, config.audio, [this, &config] {
-        video_.emplace();
         auto opening = std::async(std::launch::async, [files = config.fonts] {
             auto fonts = std::make_unique<Fonts>(files ? *files : FontFiles::locate(), spareEmojiFaces());
             fonts->warmUp();
             return fonts;
         });
+        video_.emplace();
         openHiddenWindow(config.width, config.height);
         fonts_ = opening.get();
     });

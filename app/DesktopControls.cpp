@@ -21,6 +21,16 @@ bool onSomeDisplay(const WindowPlacement& p) {
     return false;
 }
 
+// A window taller than the usable part of its screen (a laptop's) shrinks to fit it.
+void fitOnItsScreen(SDL_Window* window) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return;
+    WindowSize size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    const WindowSize fitted = fitOnScreen(size, {usable.w, usable.h});
+    if (fitted != size) SDL_SetWindowSize(window, fitted.width, fitted.height);
+}
+
 bool isFullScreen(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 }  // namespace
@@ -33,9 +43,11 @@ DesktopControls::DesktopControls(Game& game, SDL_Window* window, const Options& 
                 options.speak, game.device().language()),
       placementFile_(std::move(settings.placementFile)) {
     if (options.record) recorder_.emplace(*options.record, options);
+    const bool fullScreen = restorePlacement();
+    fitOnItsScreen(window_);
     SDL_GetWindowPosition(window_, &placement_.x, &placement_.y);
     SDL_GetWindowSize(window_, &placement_.width, &placement_.height);
-    restorePlacement();
+    if (fullScreen) toggleFullScreen();
 }
 
 DesktopControls::~DesktopControls() {
@@ -44,14 +56,13 @@ DesktopControls::~DesktopControls() {
     saveWindowPlacement(*placementFile_, placement_, game_.log());
 }
 
-void DesktopControls::restorePlacement() {
-    if (!placementFile_) return;
+bool DesktopControls::restorePlacement() {
+    if (!placementFile_) return false;
     const auto saved = loadWindowPlacement(*placementFile_, game_.log());
-    if (!saved) return;
-    SDL_SetWindowSize(window_, saved->width, saved->height);
+    if (!saved) return false;
     if (onSomeDisplay(*saved)) SDL_SetWindowPosition(window_, saved->x, saved->y);
-    placement_ = *saved;
-    if (saved->fullScreen) toggleFullScreen();
+    SDL_SetWindowSize(window_, saved->width, saved->height);
+    return saved->fullScreen;
 }
 
 double DesktopControls::gameTime() const { return game_.runtime().time(); }

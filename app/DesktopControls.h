@@ -52,7 +52,8 @@ public:
     const Narrator& narrator() const { return narrator_; }
 
 private:
-    void restorePlacement();
+    // The last run's size and place, where there is one; answers whether it was full screen.
+    bool restorePlacement();
     void toggleFullScreen();
     void takeScreenshot();
     double gameTime() const;

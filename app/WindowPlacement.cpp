@@ -1,5 +1,6 @@
 #include "app/WindowPlacement.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr int kSmallest = 100;
 constexpr int kLargest = 1 << 15;
 constexpr std::size_t kLargestFile = 4096;  // a few numbers; anything bigger is no such file
+constexpr int kFrameShare = 16;             // of the screen's height, kept for a title bar
 
 bool isWholeNumberIn(const nlohmann::json& j, const char* key, int lowest, int highest) {
     return j.contains(key) && j[key].is_number_integer() && j[key].get<long long>() >= lowest && j[key].get<long long>() <= highest;
@@ -35,6 +37,13 @@ std::optional<WindowPlacement> loadWindowPlacement(const std::filesystem::path& 
         return ignore("it needs whole numbers x, y, width, height and a boolean fullScreen");
     return WindowPlacement{j["x"].get<int>(), j["y"].get<int>(), j["width"].get<int>(), j["height"].get<int>(),
                            j["fullScreen"].get<bool>()};
+}
+
+WindowSize fitOnScreen(WindowSize wanted, WindowSize room) {
+    if (wanted.width <= 0 || wanted.height <= 0 || room.width <= 0 || room.height <= 0) return wanted;
+    const double roomHeight = room.height - room.height / kFrameShare;
+    const double scale = std::min({1.0, room.width / double(wanted.width), roomHeight / wanted.height});
+    return {int(wanted.width * scale), int(wanted.height * scale)};
 }
 
 void saveWindowPlacement(const std::filesystem::path& file, const WindowPlacement& p, Log& log) {

@@ -20,6 +20,16 @@ struct WindowPlacement {
 
 inline constexpr const char* kWindowPlacementFile = "Window.json";
 
+struct WindowSize {
+    int width = 0, height = 0;
+    friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
+// The size a window of `wanted` takes on a screen whose usable area is `room`: as wanted
+// where it fits with room to spare for the frame the window manager adds, else scaled
+// down to fit, keeping its shape (a tall window on a laptop's short screen).
+WindowSize fitOnScreen(WindowSize wanted, WindowSize room);
+
 // Nothing when there is no file yet, or it is unreadable (then logged).
 std::optional<WindowPlacement> loadWindowPlacement(const std::filesystem::path& file, Log& log);
 // Logs and goes on when the file cannot be written: the next run opens as on a first one.

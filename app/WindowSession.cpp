@@ -94,10 +94,11 @@ WindowSession::WindowSession(const Options& options, const WindowConfig& config)
         openHiddenWindow(config.width, config.height);
         fonts_ = opening.get();
     });
+    // Sized and placed before it shows, so it does not jump on the screen.
+    desktop_ = std::make_unique<DesktopControls>(*game_, window_.get(), options, config.desktop);
     SDL_ShowWindow(window_.get());
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
-    desktop_ = std::make_unique<DesktopControls>(*game_, window_.get(), options, config.desktop);
     fitOutput();
     game_->runtime().setDrawHook([this] { drawIfChanged(); });
     int windowW = 0, windowH = 0, outputW = 0, outputH = 0;

@@ -118,6 +118,31 @@ TEST_F(DesktopWindow, TheWindowKeepsItsSizeAndFullScreenBetweenRuns) {
     EXPECT_TRUE(fullScreen(*session));
 }
 
+TEST_F(DesktopWindow, AWindowTallerThanTheScreenOpensFittedToIt) {
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    const int tooTall = usable.h * 2;
+    const auto sizeOf = [](const WindowSession& s) {
+        WindowSize size;
+        SDL_GetWindowSize(s.window(), &size.width, &size.height);
+        return size;
+    };
+    const auto fitted = fitOnScreen({tooTall / 2, tooTall}, {usable.w, usable.h});
+    ASSERT_LT(fitted.height, usable.h);
+    {
+        WindowConfig config;
+        config.width = tooTall / 2;
+        config.height = tooTall;
+        const WindowSession session(options(), config);
+        EXPECT_EQ(sizeOf(session), fitted) << "on a first run";
+    }
+    std::filesystem::create_directories(placementFile().parent_path());
+    std::ofstream(placementFile()) << nlohmann::json{{"x", 0}, {"y", 0}, {"width", tooTall / 2}, {"height", tooTall},
+                                                     {"fullScreen", false}};
+    const auto session = open(options(), true);
+    EXPECT_EQ(sizeOf(*session), fitted) << "kept from a run on a larger screen";
+}
+
 TEST_F(DesktopWindow, ABadPlacementFileIsIgnoredWithOneLine) {
     std::filesystem::create_directories(placementFile().parent_path());
     std::ofstream(placementFile()) << R"({"x": 10, "y": "far", "width": 5})";

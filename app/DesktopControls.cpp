@@ -21,14 +21,22 @@ bool onSomeDisplay(const WindowPlacement& p) {
     return false;
 }
 
-// A window taller than the usable part of its screen (a laptop's) shrinks to fit it.
+// A window taller than the usable part of its screen (a laptop's) shrinks to fit it, and
+// moves to its middle where it would reach past an edge.
 void fitOnItsScreen(SDL_Window* window) {
+    const int display = SDL_GetWindowDisplayIndex(window);
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
     WindowSize size;
     SDL_GetWindowSize(window, &size.width, &size.height);
     const WindowSize fitted = fitOnScreen(size, {usable.w, usable.h});
-    if (fitted != size) SDL_SetWindowSize(window, fitted.width, fitted.height);
+    if (fitted == size) return;
+    SDL_SetWindowSize(window, fitted.width, fitted.height);
+    SDL_Rect placed{0, 0, fitted.width, fitted.height};
+    SDL_GetWindowPosition(window, &placed.x, &placed.y);
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&placed, &usable, &inside) || !SDL_RectEquals(&inside, &placed))
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
 bool isFullScreen(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }

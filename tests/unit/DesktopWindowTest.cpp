@@ -127,6 +127,13 @@ TEST_F(DesktopWindow, AWindowTallerThanTheScreenOpensFittedToIt) {
         SDL_GetWindowSize(s.window(), &size.width, &size.height);
         return size;
     };
+    const auto onScreen = [&usable](const WindowSession& s) {
+        SDL_Rect placed{};
+        SDL_GetWindowPosition(s.window(), &placed.x, &placed.y);
+        SDL_GetWindowSize(s.window(), &placed.w, &placed.h);
+        SDL_Rect inside{};
+        return SDL_IntersectRect(&placed, &usable, &inside) && SDL_RectEquals(&inside, &placed);
+    };
     const auto fitted = fitOnScreen({tooTall / 2, tooTall}, {usable.w, usable.h});
     ASSERT_LT(fitted.height, usable.h);
     {
@@ -135,12 +142,14 @@ TEST_F(DesktopWindow, AWindowTallerThanTheScreenOpensFittedToIt) {
         config.height = tooTall;
         const WindowSession session(options(), config);
         EXPECT_EQ(sizeOf(session), fitted) << "on a first run";
+        EXPECT_TRUE(onScreen(session));
     }
     std::filesystem::create_directories(placementFile().parent_path());
-    std::ofstream(placementFile()) << nlohmann::json{{"x", 0}, {"y", 0}, {"width", tooTall / 2}, {"height", tooTall},
+    std::ofstream(placementFile()) << nlohmann::json{{"x", 0}, {"y", -usable.h}, {"width", tooTall / 2}, {"height", tooTall},
                                                      {"fullScreen", false}};
     const auto session = open(options(), true);
     EXPECT_EQ(sizeOf(*session), fitted) << "kept from a run on a larger screen";
+    EXPECT_TRUE(onScreen(*session));
 }
 
 TEST_F(DesktopWindow, ABadPlacementFileIsIgnoredWithOneLine) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/content/ContentError.h"
+#include "platform/content/PlainJson.h"
 
 namespace sv {
 
@@ -176,6 +177,7 @@ bool withinContentExtent(const Json& number) {
 
 Json readJsonFile(const std::filesystem::path& path, const std::string& file) {
     const std::string text = readWholeFile(path, file);
+    if (auto plain = parsePlainJson(text)) return std::move(*plain);
     checkNestingAndNumbers(text, file);
     try {
         TreeBuilder tree(file);

@@ -117,7 +117,7 @@ private:
 
     Json expandObject(Json&& item, const Place& at, int depth) {
         if (depth >= kMaxDepth) throw ContentError(at.file, at.pointer, "templates nest too deep (a cycle?)");
-        Json object = item.contains("use") ? templates_.instantiate(item, at.file, at.pointer) : std::move(item);
+        Json object = item.contains("use") ? templates_.instantiate(std::move(item), at.file, at.pointer) : std::move(item);
         if (object.contains("use")) return expandObject(std::move(object), at, depth + 1);
         object["$src"] = at.file + ":" + at.pointer;
         if (object.contains("children")) {

@@ -73,27 +73,30 @@ void TemplateLibrary::load(const Json& root, const std::string& file) {
     }
 }
 
-Json TemplateLibrary::instantiate(const Json& use, const std::string& file, const std::string& pointer) const {
+Json TemplateLibrary::instantiate(Json&& use, const std::string& file, const std::string& pointer) const {
     const std::string name = use["use"].is_string() ? use["use"].get<std::string>() : "";
     const auto it = templates_.find(name);
     if (it == templates_.end()) throw ContentError(file, pointer, "unknown template '" + name + "'");
     const Template& t = it->second;
 
-    const Json given = use.contains("with") ? requireObject(use["with"], file, pointerJoin(pointer, "with")) : Json::object();
+    Json given = Json::object();
+    if (const auto with = use.find("with"); with != use.end()) given = std::move(*with);
+    requireObject(given, file, pointerJoin(pointer, "with"));
     for (const auto& [param, value] : given.items())
         if (!t.params.contains(param)) throw ContentError(file, pointerJoin(pointer, "with"), "template '" + name + "' has no parameter '" + param + "'");
     Json args = Json::object();
     for (const auto& [param, fallback] : t.params.items()) {
-        if (given.contains(param)) args[param] = given[param];
+        if (const auto argument = given.find(param); argument != given.end()) args[param] = std::move(*argument);
         else if (!fallback.is_null()) args[param] = fallback;
         else throw ContentError(file, pointer, "template '" + name + "' needs the argument '" + param + "'");
     }
     if (use.contains("name")) args["name"] = use["name"];
 
-    // The use's own keys, and where the scene reader notes the object was written.
+    // The use's own keys (moved: a use may hold a whole tree of children), and where the
+    // scene reader notes the object was written.
     Json object = substitute(t.object, args, use.size() + 1, file, pointer);
-    for (const auto& [key, value] : use.items())
-        if (key != "use" && key != "with") object[key] = value;
+    for (auto& [key, value] : use.get_ref<Json::object_t&>())
+        if (key != "use" && key != "with") object[key] = std::move(value);
     return object;
 }
 

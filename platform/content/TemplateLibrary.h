@@ -25,8 +25,9 @@ public:
     // One parsed file; `file` names it in messages.
     void load(const Json& root, const std::string& file);
 
-    // The object a use describes, not yet expanded further. Throws ContentError.
-    Json instantiate(const Json& use, const std::string& file, const std::string& pointer) const;
+    // The object a use describes, not yet expanded further, made of the use's own keys and
+    // arguments (which are moved out of it). Throws ContentError.
+    Json instantiate(Json&& use, const std::string& file, const std::string& pointer) const;
 
 private:
     struct Template {

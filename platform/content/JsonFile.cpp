@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 #include <fstream>
+#include <limits>
 #include <exception>
 #include <vector>
 
@@ -225,16 +226,27 @@ const Json& memberOrNull(const Json& object, const char* key) {
     return it == object.end() ? kNull : *it;
 }
 
+// In one allocation: every object of a scene is named by a pointer made here.
 std::string pointerJoin(const std::string& pointer, const std::string& key) {
-    std::string escaped;
+    std::string out;
+    out.reserve(pointer.size() + 1 + key.size() + std::count_if(key.begin(), key.end(), [](char c) { return c == '~' || c == '/'; }));
+    out += pointer;
+    out += '/';
     for (char c : key) {
-        if (c == '~') escaped += "~0";
-        else if (c == '/') escaped += "~1";
-        else escaped += c;
+        if (c == '~') out += "~0";
+        else if (c == '/') out += "~1";
+        else out += c;
     }
-    return pointer + "/" + escaped;
+    return out;
 }
 
-std::string pointerJoin(const std::string& pointer, std::size_t index) { return pointer + "/" + std::to_string(index); }
+std::string pointerJoin(const std::string& pointer, std::size_t index) {
+    std::string out;
+    out.reserve(pointer.size() + 1 + std::numeric_limits<std::size_t>::digits10 + 1);
+    out += pointer;
+    out += '/';
+    out += std::to_string(index);
+    return out;
+}
 
 }  // namespace sv

@@ -1,6 +1,7 @@
 #include "platform/content/PictureLibrary.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -71,26 +72,27 @@ std::string readString(const Node& node) {
     return node.value.get<std::string>();
 }
 
-std::vector<float> readNumbers(const Node& node, std::size_t count, const char* what) {
+template <std::size_t count>
+std::array<float, count> readNumbers(const Node& node, const char* what) {
     if (!node.value.is_array() || node.value.size() != count) node.fail(std::string("expected ") + what);
-    std::vector<float> out;
-    for (std::size_t i = 0; i < count; ++i) out.push_back(readNumber(node.item(i)));
+    std::array<float, count> out{};
+    for (std::size_t i = 0; i < count; ++i) out[i] = readNumber(node.item(i));
     return out;
 }
 
 Vec2 readVec2(const Node& node) {
-    const auto v = readNumbers(node, 2, "[x, y]");
+    const auto v = readNumbers<2>(node, "[x, y]");
     return {v[0], v[1]};
 }
 
 Vec2 readSize(const Node& node) {
-    const auto v = readNumbers(node, 2, "[width, height]");
+    const auto v = readNumbers<2>(node, "[width, height]");
     if (v[0] <= 0 || v[1] <= 0) node.fail("width and height must be above 0");
     return {v[0], v[1]};
 }
 
 ScreenRect readBox(const Node& node) {
-    const auto v = readNumbers(node, 4, "[x, y, width, height]");
+    const auto v = readNumbers<4>(node, "[x, y, width, height]");
     if (v[2] < 0 || v[3] < 0) node.fail("width and height must not be negative");
     return {v[0], v[1], v[2], v[3]};
 }
@@ -99,6 +101,7 @@ std::vector<Vec2> readPoints(const Node& node, std::size_t minimum) {
     if (!node.value.is_array() || node.value.size() < minimum)
         node.fail("expected an array of at least " + std::to_string(minimum) + " [x, y] points");
     std::vector<Vec2> points;
+    points.reserve(node.value.size());
     for (std::size_t i = 0; i < node.value.size(); ++i) points.push_back(readVec2(node.item(i)));
     return points;
 }
@@ -228,6 +231,7 @@ Picture readPicture(const std::string& name, const Node& node) {
     if (!node.has("shapes")) return picture;  // a placeholder, or an invisible tap area
     const Node shapes = node.child("shapes");
     if (!shapes.value.is_array()) shapes.fail("expected an array of shapes");
+    picture.shapes.reserve(shapes.value.size());
     for (std::size_t i = 0; i < shapes.value.size(); ++i) picture.shapes.push_back(readShape(shapes.item(i)));
     return picture;
 }

@@ -21,6 +21,16 @@ struct Place {
     std::string pointer;
 };
 
+// "file:pointer", in one allocation: every object of a scene carries one.
+std::string sourceText(const Place& at) {
+    std::string text;
+    text.reserve(at.file.size() + 1 + at.pointer.size());
+    text += at.file;
+    text += ':';
+    text += at.pointer;
+    return text;
+}
+
 // Expands parsed trees it owns, moving what it keeps: a scene's objects are copied only where
 // a template makes them.
 class Expander {
@@ -119,7 +129,7 @@ private:
         if (depth >= kMaxDepth) throw ContentError(at.file, at.pointer, "templates nest too deep (a cycle?)");
         Json object = item.contains("use") ? templates_.instantiate(std::move(item), at.file, at.pointer) : std::move(item);
         if (object.contains("use")) return expandObject(std::move(object), at, depth + 1);
-        object["$src"] = at.file + ":" + at.pointer;
+        object["$src"] = sourceText(at);
         if (object.contains("children")) {
             Json children = Json::array();
             expandList(std::move(object["children"]), {at.path, at.file, pointerJoin(at.pointer, "children")}, children, depth + 1);

@@ -15,10 +15,12 @@
 
 namespace sv {
 
-// A third of the cores, at most eight: the content load runs three sets of jobs at once (files
-// parsed, pictures read, a scene's includes expanded), and past that threads mostly wait for
-// each other on the allocator and the cores.
-inline unsigned workAheadThreads() { return std::clamp(std::thread::hardware_concurrency() / 3, 1u, 8u); }
+// A third of the cores this process may run on, at most eight: the content load runs three
+// sets of jobs at once (files parsed, pictures read, a scene's includes expanded), and past
+// that threads mostly wait for each other on the allocator and the cores. Counted from the
+// process's CPU affinity: in a container or under taskset that is fewer than the machine has,
+// and more threads than cores cost allocator contention and gain nothing.
+unsigned workAheadThreads();
 
 template <class Result>
 class WorkAhead {

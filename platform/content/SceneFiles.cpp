@@ -42,6 +42,8 @@ public:
     // Appends the expanded objects of a list to `out`.
     void expandList(Json&& list, const Place& place, Json& out, int depth) {
         requireArray(list, place.file, place.pointer);
+        auto& expanded = out.get_ref<Json::array_t&>();
+        expanded.reserve(expanded.size() + list.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
             const Place at{place.path, place.file, pointerJoin(place.pointer, i)};
             Json& item = list[i];

@@ -6,6 +6,28 @@ namespace sv {
 
 namespace {
 
+// A use's arguments, looked up where they were written: those given ("with"), else the
+// template's defaults, and "$name" the name given at the use. Only what a template uses is
+// copied, once for each place it is used.
+class Arguments {
+public:
+    Arguments(const Json& given, const Json& defaults, const Json& use) : given_(given), defaults_(defaults), use_(use) {}
+
+    // Null where there is no such parameter.
+    const Json* find(const std::string& param) const {
+        if (param == "name")
+            if (const auto it = use_.find("name"); it != use_.end()) return &*it;
+        if (const auto it = given_.find(param); it != given_.end()) return &*it;
+        if (const auto it = defaults_.find(param); it != defaults_.end() && !it->is_null()) return &*it;
+        return nullptr;
+    }
+
+private:
+    const Json& given_;
+    const Json& defaults_;
+    const Json& use_;
+};
+
 std::string argumentText(const Json& value, const std::string& param, const std::string& file, const std::string& pointer) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_number_integer()) return std::to_string(value.get<long long>());
@@ -13,25 +35,26 @@ std::string argumentText(const Json& value, const std::string& param, const std:
     throw ContentError(file, pointer, "argument '" + param + "' is used inside a text but is not a string or number");
 }
 
+const Json& argument(const Arguments& args, const std::string& param, const std::string& file, const std::string& pointer) {
+    const Json* value = args.find(param);
+    if (!value) throw ContentError(file, pointer, "the template has no parameter '" + param + "'");
+    return *value;
+}
+
 // Objects are filled in place, with room for the keys a use adds: a key an object holds
 // is constant, so each time its members grew they were all copied.
-Json substitute(const Json& node, const Json& args, std::size_t room, const std::string& file, const std::string& pointer) {
+Json substitute(const Json& node, const Arguments& args, std::size_t room, const std::string& file, const std::string& pointer) {
     if (node.is_string()) {
         const std::string& s = node.get_ref<const std::string&>();
         if (s.find('$') == std::string::npos) return node;
-        if (s.size() > 1 && s[0] == '$' && s[1] != '{') {
-            const std::string param = s.substr(1);
-            if (!args.contains(param)) throw ContentError(file, pointer, "the template has no parameter '" + param + "'");
-            return args[param];
-        }
+        if (s.size() > 1 && s[0] == '$' && s[1] != '{') return argument(args, s.substr(1), file, pointer);
         std::string out;
         for (std::size_t i = 0; i < s.size();) {
             if (s.compare(i, 2, "${") == 0) {
                 const auto end = s.find('}', i);
                 if (end == std::string::npos) throw ContentError(file, pointer, "unclosed ${ in \"" + s + "\"");
                 const std::string param = s.substr(i + 2, end - i - 2);
-                if (!args.contains(param)) throw ContentError(file, pointer, "the template has no parameter '" + param + "'");
-                out += argumentText(args[param], param, file, pointer);
+                out += argumentText(argument(args, param, file, pointer), param, file, pointer);
                 i = end + 1;
             } else {
                 out += s[i++];
@@ -40,14 +63,14 @@ Json substitute(const Json& node, const Json& args, std::size_t room, const std:
         return out;
     }
     if (node.is_array()) {
-        Json out = Json::array();
+        Json out(Json::value_t::array);
         auto& items = out.get_ref<Json::array_t&>();
         items.reserve(node.size());
         for (const auto& item : node) items.push_back(substitute(item, args, 0, file, pointer));
         return out;
     }
     if (node.is_object()) {
-        Json out = Json::object();
+        Json out(Json::value_t::object);
         auto& members = out.get_ref<Json::object_t&>();
         members.reserve(node.size() + room);
         for (const auto& [key, value] : node.items()) members.emplace_back(key, substitute(value, args, 0, file, pointer));
@@ -79,22 +102,18 @@ Json TemplateLibrary::instantiate(Json&& use, const std::string& file, const std
     if (it == templates_.end()) throw ContentError(file, pointer, "unknown template '" + name + "'");
     const Template& t = it->second;
 
-    Json given = Json::object();
-    if (const auto with = use.find("with"); with != use.end()) given = std::move(*with);
-    requireObject(given, file, pointerJoin(pointer, "with"));
+    const Json nothing;  // null: no members
+    const auto with = use.find("with");
+    const Json& given = with == use.end() ? nothing : requireObject(*with, file, pointerJoin(pointer, "with"));
     for (const auto& [param, value] : given.items())
         if (!t.params.contains(param)) throw ContentError(file, pointerJoin(pointer, "with"), "template '" + name + "' has no parameter '" + param + "'");
-    Json args = Json::object();
-    for (const auto& [param, fallback] : t.params.items()) {
-        if (const auto argument = given.find(param); argument != given.end()) args[param] = std::move(*argument);
-        else if (!fallback.is_null()) args[param] = fallback;
-        else throw ContentError(file, pointer, "template '" + name + "' needs the argument '" + param + "'");
-    }
-    if (use.contains("name")) args["name"] = use["name"];
+    for (const auto& [param, fallback] : t.params.items())
+        if (fallback.is_null() && !given.contains(param))
+            throw ContentError(file, pointer, "template '" + name + "' needs the argument '" + param + "'");
 
     // The use's own keys (moved: a use may hold a whole tree of children), and where the
     // scene reader notes the object was written.
-    Json object = substitute(t.object, args, use.size() + 1, file, pointer);
+    Json object = substitute(t.object, Arguments(given, t.params, use), use.size() + 1, file, pointer);
     for (auto& [key, value] : use.get_ref<Json::object_t&>())
         if (key != "use" && key != "with") object[key] = std::move(value);
     return object;

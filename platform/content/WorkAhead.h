@@ -1,11 +1,14 @@
 #pragma once
 // Jobs done ahead on a few threads, begun in the order given, each answered once by take().
 // A job asked for before any thread has begun it is done by the asker, so nobody waits on
-// work that has not started. Leaving early skips jobs not yet begun; those running end
-// before the jobs go.
+// work that has not started; one asked for while another thread does it has the asker do the
+// jobs nobody has begun meanwhile, so that no core idles while work is left (with two cores
+// and several sets of jobs at once, askers waiting left one idle much of the time). Leaving
+// early skips jobs not yet begun; those running end before the jobs go.
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <future>
@@ -44,6 +47,8 @@ public:
     Result take(std::size_t index) {
         Job& job = jobs_[index];
         doIfUnbegun(job);
+        while (job.answer.wait_for(std::chrono::seconds(0)) != std::future_status::ready && doNext()) {
+        }
         return job.answer.get();
     }
 
@@ -56,11 +61,16 @@ private:
     };
 
     void work(std::stop_token stop) {
-        while (!stop.stop_requested()) {
-            const std::size_t i = next_++;
-            if (i >= jobs_.size()) return;
-            doIfUnbegun(jobs_[i]);
+        while (!stop.stop_requested() && doNext()) {
         }
+    }
+
+    // The next job in order unless none is left; false when none was.
+    bool doNext() {
+        const std::size_t i = next_++;
+        if (i >= jobs_.size()) return false;
+        doIfUnbegun(jobs_[i]);
+        return true;
     }
 
     static void doIfUnbegun(Job& job) {

@@ -1,5 +1,6 @@
-// Jobs done ahead on a few threads: each answers what it gave or threw, to whoever asks, and
-// a job asked for before any thread has begun it is done by the asker instead of waited on.
+// Jobs done ahead on a few threads: each answers what it gave or threw, to whoever asks, a
+// job asked for before any thread has begun it is done by the asker instead of waited on, and
+// an asker waiting for a job begun elsewhere does the jobs not yet begun meanwhile.
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,26 @@ TEST(WorkAhead, AJobAskedForBeforeItsTurnIsDoneByTheAsker) {
     EXPECT_EQ(ahead.take(1), std::this_thread::get_id());
     release.set_value();
     ahead.take(0);
+}
+
+// The one thread is held in the first job until the second has run: an asker waiting for the
+// first must do the second meanwhile, or this never ends.
+TEST(WorkAhead, AnAskerWaitingForABegunJobDoesTheJobsNotBegunMeanwhile) {
+    std::promise<void> begun, release;
+    std::vector<std::function<std::thread::id()>> jobs;
+    jobs.emplace_back([&] {
+        begun.set_value();
+        release.get_future().wait();
+        return std::this_thread::get_id();
+    });
+    jobs.emplace_back([&] {
+        release.set_value();
+        return std::this_thread::get_id();
+    });
+    WorkAhead<std::thread::id> ahead(std::move(jobs), 1);
+    begun.get_future().wait();
+    EXPECT_NE(ahead.take(0), std::this_thread::get_id());
+    EXPECT_EQ(ahead.take(1), std::this_thread::get_id());
 }
 
 TEST(WorkAhead, LeavingEarlySkipsJobsNotBegun) {

@@ -288,32 +288,35 @@ void PictureLibrary::requireNew(const std::string& name, const std::string& file
 }
 
 void PictureLibrary::validate() {
-    std::map<const Entry*, Visit> visits;
-    std::vector<std::string> path;
+    Visits visits;
+    visits.reserve(entries_.size());
+    std::vector<std::string_view> path;
     for (auto& [name, entry] : entries_) resolve(entry, visits, path);
 }
 
-void PictureLibrary::resolve(Entry& entry, std::map<const Entry*, Visit>& visits, std::vector<std::string>& path) {
-    if (visits[&entry] == Visit::Done) return;
-    visits[&entry] = Visit::Open;
+// Where a fault is named is spelled out only for its message.
+void PictureLibrary::resolve(Entry& entry, Visits& visits, std::vector<std::string_view>& path) {
+    Visit& visit = visits[&entry];
+    if (visit == Visit::Done) return;
+    visit = Visit::Open;
     path.push_back(entry.picture.name);
     for (std::size_t i = 0; i < entry.picture.shapes.size(); ++i) {
         auto* use = std::get_if<UseShape>(&entry.picture.shapes[i]);
         if (!use) continue;
-        const std::string at = shapePointer(entry.picture.name, i) + "/picture";
+        const auto at = [&] { return shapePointer(entry.picture.name, i) + "/picture"; };
         const auto target = entries_.find(use->name);
-        if (target == entries_.end()) throw ContentError(entry.file, at, "unknown picture \"" + use->name + "\"");
+        if (target == entries_.end()) throw ContentError(entry.file, at(), "unknown picture \"" + use->name + "\"");
         if (visits[&target->second] == Visit::Open) {
             std::string cycle;
             const auto first = std::find(path.begin(), path.end(), use->name);
-            for (auto it = first; it != path.end(); ++it) cycle += *it + " -> ";
-            throw ContentError(entry.file, at, "pictures use each other: " + cycle + use->name);
+            for (auto it = first; it != path.end(); ++it) cycle += std::string(*it) + " -> ";
+            throw ContentError(entry.file, at(), "pictures use each other: " + cycle + use->name);
         }
         resolve(target->second, visits, path);
         use->picture = &target->second.picture;
     }
     path.pop_back();
-    visits[&entry] = Visit::Done;
+    visit = Visit::Done;
 }
 
 const Picture* PictureLibrary::find(std::string_view name) const {

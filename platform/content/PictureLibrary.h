@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -50,7 +51,8 @@ private:
     };
     void requireNew(const std::string& name, const std::string& file) const;
     enum class Visit { Unseen, Open, Done };
-    void resolve(Entry& entry, std::map<const Entry*, Visit>& visits, std::vector<std::string>& path);
+    using Visits = std::unordered_map<const Entry*, Visit>;
+    void resolve(Entry& entry, Visits& visits, std::vector<std::string_view>& path);
 
     std::map<std::string, Entry, std::less<>> entries_;
 };

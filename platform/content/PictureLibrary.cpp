@@ -28,9 +28,9 @@ struct Node {
         return parent->value.is_array() ? pointerJoin(parent->pointer(), index) : pointerJoin(parent->pointer(), std::string(key));
     }
     [[noreturn]] void fail(const std::string& reason) const { throw ContentError(file, pointer(), reason); }
-    Node child(std::string_view name) const { return {value.at(std::string(name)), file, this, name, 0}; }
+    Node child(std::string_view name) const { return {value.at(name), file, this, name, 0}; }
     Node item(std::size_t at) const { return {value.at(at), file, this, {}, at}; }
-    bool has(std::string_view key) const { return value.contains(std::string(key)); }
+    bool has(std::string_view key) const { return value.contains(key); }
 
     // Fails on a key that is neither in `allowed` nor in `shared`.
     void expectObject(std::initializer_list<std::string_view> allowed, std::span<const std::string_view> shared = {}) const {

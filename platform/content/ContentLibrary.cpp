@@ -36,17 +36,14 @@ struct ContentLibrary::Files {
             if (entry.is_directory() && std::filesystem::exists(entry.path() / "scene.json")) sceneFolders.push_back(entry.path());
     }
 
-    // Every file but the pictures (which are read on threads of their own), those the scenes
-    // and the media wait for first; the included files' own readers parse them when due.
-    std::vector<std::filesystem::path> allButPictures() const {
+    // The files read ahead: those the scenes and the media wait for first. A scene's files are
+    // parsed by the jobs that expand them (each include on a thread of its own), and the
+    // pictures on threads of their own: a tree parsed on one core and expanded or freed on
+    // another cost more in moving memory between the cores than the reading ahead gained.
+    std::vector<std::filesystem::path> readAhead() const {
         std::vector<std::filesystem::path> out = templates;
         if (sounds) out.push_back(*sounds);
         out.insert(out.end(), clips.begin(), clips.end());
-        for (const auto& folder : sceneFolders) {
-            out.push_back(folder / "scene.json");
-            for (auto& file : jsonFilesIn(folder))
-                if (file.filename() != "scene.json") out.push_back(std::move(file));
-        }
         return out;
     }
 };
@@ -55,7 +52,7 @@ ContentLibrary::ContentLibrary(std::filesystem::path root, const ClassRegistry& 
     : root_(std::move(root)), registry_(registry) {
     if (!std::filesystem::is_directory(root_)) throw ContentError(root_.string(), "", "the content folder does not exist");
     const Files found(root_);
-    JsonFiles files(found.allButPictures(), root_);
+    JsonFiles files(found.readAhead(), root_);
     // Pictures, sounds and clips on a thread of their own: the scenes need only the templates.
     auto media = std::async(std::launch::async, [&] { readMedia(found, files); });
     std::exception_ptr scenesFailed;

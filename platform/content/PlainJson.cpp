@@ -77,25 +77,34 @@ private:
         }
     }
 
+    // An object's or array's entries, comma-separated up to `close`, each read by `entry`.
+    template <class Entry>
+    bool entries(char close, std::size_t depth, Entry entry) {
+        if (depth > kMaxJsonNesting) return false;
+        ++at_;
+        if (take(close)) return true;
+        do {
+            if (!entry()) return false;
+        } while (take(','));
+        return take(close);
+    }
+
     // Members and items are gathered on stacks shared by every depth, and the object or array
     // made with its size known once it closes.
     bool object(Json& out, std::size_t depth) {
-        if (depth > kMaxJsonNesting) return false;
-        ++at_;
         const std::size_t first = members_.size();
-        if (!take('}')) {
-            do {
-                skipSpace();
-                std::string name;
-                if (at_ == end_ || *at_ != '"' || !string(name) || !take(':')) return false;
-                for (std::size_t i = first; i < members_.size(); ++i)
-                    if (members_[i].first == name) return false;
-                Json member;
-                if (!value(member, depth)) return false;
-                members_.emplace_back(std::move(name), std::move(member));
-            } while (take(','));
-            if (!take('}')) return false;
-        }
+        const bool read = entries('}', depth, [&] {
+            skipSpace();
+            std::string name;
+            if (at_ == end_ || *at_ != '"' || !string(name) || !take(':')) return false;
+            for (std::size_t i = first; i < members_.size(); ++i)
+                if (members_[i].first == name) return false;
+            Json member;
+            if (!value(member, depth)) return false;
+            members_.emplace_back(std::move(name), std::move(member));
+            return true;
+        });
+        if (!read) return false;
         out = Json(Json::value_t::object);
         auto& into = out.get_ref<Json::object_t&>();
         into.reserve(members_.size() - first + 1);
@@ -106,17 +115,14 @@ private:
     }
 
     bool array(Json& out, std::size_t depth) {
-        if (depth > kMaxJsonNesting) return false;
-        ++at_;
         const std::size_t first = items_.size();
-        if (!take(']')) {
-            do {
-                Json item;
-                if (!value(item, depth)) return false;
-                items_.push_back(std::move(item));
-            } while (take(','));
-            if (!take(']')) return false;
-        }
+        const bool read = entries(']', depth, [&] {
+            Json item;
+            if (!value(item, depth)) return false;
+            items_.push_back(std::move(item));
+            return true;
+        });
+        if (!read) return false;
         out = Json(Json::value_t::array);
         const auto from = items_.begin() + static_cast<std::ptrdiff_t>(first);
         out.get_ref<Json::array_t&>().assign(std::make_move_iterator(from), std::make_move_iterator(items_.end()));

@@ -111,7 +111,17 @@ const SceneObject* topmostBelow(const SceneObject& o, Vec2 centre, Vec2 p) {
     return nullptr;
 }
 
+bool handlesTaps(const SceneObject& o) {
+    return std::any_of(o.components().begin(), o.components().end(), [](const auto& c) { return c->handlesTap(); });
+}
+
 }  // namespace
+
+bool canBeTapped(const SceneObject& o) {
+    if (takesTaps(o) && o.size().x > 0 && o.size().y > 0) return true;
+    return std::any_of(o.children().begin(), o.children().end(),
+                       [](const auto& child) { return !handlesTaps(*child) && canBeTapped(*child); });
+}
 
 Hit hitTestTree(const SceneObject& root, Vec2 screenPoint) {
     if (!root.activeSelf()) return {};

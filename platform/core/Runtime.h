@@ -96,4 +96,10 @@ private:
 // The topmost hit in one tree (see Component's tap rules).
 Hit hitTestTree(const SceneObject& root, Vec2 screenPoint);
 
+// Whether a tap can ever reach the object's control, whatever is shown: the object, or one
+// below it without a control of its own, takes taps over a rectangle of some size. A
+// zero-size toggle whose frame lets taps through is reached only by its handlers, never by
+// a tap, the focus ring or the narrator.
+bool canBeTapped(const SceneObject& o);
+
 }  // namespace sv

@@ -37,9 +37,13 @@ bool startsWord(char previous, char c) {
 
 }  // namespace
 
-LocalizedText labelOf(const SceneObject& object) {
+LocalizedText contentLabelOf(const SceneObject& object) {
     if (const Label* label = object.get<Label>()) return {label->en, label->ja};
-    if (LocalizedText shown = shownText(object); shown.complete()) return shown;
+    return shownText(object);
+}
+
+LocalizedText labelOf(const SceneObject& object) {
+    if (LocalizedText given = contentLabelOf(object); given.complete()) return given;
     const std::string name = readableName(object.name());
     return {name, name};
 }

@@ -28,6 +28,8 @@ public:
 
 // The label of an object: its own, the text it shows, or its name made readable.
 LocalizedText labelOf(const SceneObject& object);
+// What content calls the object: its own label or the text it shows; empty without either.
+LocalizedText contentLabelOf(const SceneObject& object);
 
 // "tulip_item" -> "Tulip item", "hintBtn" -> "Hint btn", "Room2" -> "Room 2": words split
 // at underscores, hyphens, a lower-case letter before a capital, and between letters and

@@ -105,5 +105,24 @@ TEST(HitTestOutside, APointOutsideEveryObjectHitsNothing) {
     EXPECT_EQ(world.runtime().hitTest({540, 971}).blocker, nullptr);
 }
 
+// Whether a tap could ever reach a control, shown or not: through its own area or that of
+// an object below it which has no control of its own.
+TEST(CanBeTapped, NeedsAnAreaThatTakesTapsForTheControl) {
+    World world({{"Fixture/scene.json", sceneFile("Fixture", R"(
+        {"name": "plain", "size": [100, 100], "image": {}, "button": {}},
+        {"name": "hidden", "active": false, "size": [100, 100], "image": {}, "button": {}},
+        {"name": "dot", "size": [0, 0], "button": {},
+         "children": [{"name": "frame", "size": [120, 120], "image": {"raycastTarget": false}}]},
+        {"name": "handle", "size": [0, 0], "button": {},
+         "children": [{"name": "grip", "size": [120, 120], "image": {}}]},
+        {"name": "shell", "size": [0, 0], "button": {},
+         "children": [{"name": "inner", "size": [120, 120], "image": {}, "button": {}}]})")}});
+    world.load("Fixture");
+    const std::pair<const char*, bool> cases[] = {
+        {"plain", true}, {"hidden", true}, {"dot", false}, {"handle", true}, {"shell", false},
+    };
+    for (const auto& [name, tappable] : cases) EXPECT_EQ(canBeTapped(world.object(name)), tappable) << name;
+}
+
 }  // namespace
 }  // namespace sv::test

@@ -19,3 +19,16 @@ inline std::string caseName(std::string_view text) {
 }
 
 }  // namespace sv::test
+
+namespace sv::test {
+
+// Names a parameterised case by its parameter's `name` (INSTANTIATE_TEST_SUITE_P's last
+// argument), never by its bytes.
+struct ByName {
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        return caseName(info.param.name);
+    }
+};
+
+}  // namespace sv::test

@@ -89,8 +89,10 @@ const GameManager::Area& GameManager::bathArea() {
             {"Pushgivebook", when(selected(items::book), show(&G::sleepingmini),
                                   hide(&G::book_item, &G::givebook, &G::readingmini),
                                   clip(&G::poolgirlAnim, "poolgirlAnim"), play(&G::Soft))},
+            // The hair hides the pattern until the wax takes it off: from then on the pattern
+            // can be read here, so the board takes it as if the armpit had been looked at.
             {"Pushsetwax", when(selected(items::wax), hide(&G::wax_item, &G::setwax, &G::armhairmini),
-                                clip(&G::armAnim, "armAnim"), play(&G::Wax))},
+                                clip(&G::armAnim, "armAnim"), play(&G::Wax), record("Gotseearmpit"))},
 
             {"Pushsetcan1", placeCandle({hide(&G::setcan1), show(&G::ye1, &G::yemini1, &G::yemic1), play(&G::Soft)})},
             {"Pushsetcan2", placeCandle({hide(&G::setcan2), show(&G::ye1b, &G::yemini2, &G::yemic2), play(&G::Soft)})},

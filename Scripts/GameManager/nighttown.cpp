@@ -18,8 +18,10 @@ const GameManager::Area& GameManager::nighttownArea() {
          hide(&G::Roomnt1, &G::Roomnt3, &G::Roomelefront, &G::Roomlocker, &G::Roommidnight)},
         {"Pushtont3", show(&G::Roomnt3), hide(&G::Roomnt4, &G::Roomnt2, &G::Roomelevator2)},
         // Coming back from the tennis court's front closes the tennis door behind the player.
+        // The square's big screen shows the stone pattern from afar, as close up.
         {"Pushtont4", show(&G::Roomnt4, &G::tennisdoor1),
-         hide(&G::Roomnt1, &G::Roomnt3, &G::Roomtennisfront, &G::Roomscreen, &G::Roomdonut, &G::tennisdoor2)},
+         hide(&G::Roomnt1, &G::Roomnt3, &G::Roomtennisfront, &G::Roomscreen, &G::Roomdonut, &G::tennisdoor2),
+         record("Gotseestone")},
         {"Pushtocream", show(&G::Roomcream), hide(&G::Roomnt1)},
         {"Pushtodump", show(&G::Roomdump), hide(&G::Roomnt1)},
         {"Pushtomidnight", show(&G::Roommidnight), hide(&G::Roomnt2, &G::Roomhapiness)},

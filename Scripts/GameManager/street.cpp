@@ -11,7 +11,8 @@ const GameManager::Area& GameManager::streetArea() {
         // Pushtostreet also brings the player back from the pole, the sunset, the rain and
         // the first night view.
         {"Pushtostreet", show(&G::Roomstreet), hide(&G::Roomfan3, &G::Roompole, &G::Roomsunset, &G::Roompuddle, &G::Roomtonight)},
-        {"Pushtopole", show(&G::Roompole), hide(&G::Roomstreet)},
+        // The paper on the lamp shows its code to whoever looks: the board counts from then on.
+        {"Pushtopole", show(&G::Roompole), hide(&G::Roomstreet), record("Gotpaper")},
         {"Pushtosunset", show(&G::Roomsunset), hide(&G::Roomstreet, &G::Roomposter, &G::Roomsunsetwoman)},
         {"Pushtoposter", show(&G::Roomposter), hide(&G::Roomsunset)},
         {"Pushtosunsetwoman", show(&G::Roomsunsetwoman), hide(&G::Roomsunset)},

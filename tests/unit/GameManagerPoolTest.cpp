@@ -123,7 +123,7 @@ TEST_F(GameManagerPool, UsesNeedTheirItemSelectedAndUseItUp) {
         {"Pushgivebook", "Bookitem", "book_item", "booktoggle",
          {"+sleepingmini", "-book_item", "-givebook", "-readingmini", "clip:poolgirlAnim", "play:Soft"}},
         {"Pushsetwax", "Waxitem", "wax_item", "waxtoggle",
-         {"-wax_item", "-setwax", "-armhairmini", "clip:armAnim", "play:Wax"}},
+         {"-wax_item", "-setwax", "-armhairmini", "clip:armAnim", "play:Wax", "flag:Gotseearmpit"}},
     };
     for (const UseCase& c : cases) {
         SCOPED_TRACE(c.handler);

@@ -53,7 +53,7 @@ struct RowCase {
 TEST_F(GameManagerStreet, NavigationShowsItsViewAndHidesItsNeighboursSilently) {
     const std::vector<RowCase> cases = {
         {"Pushtostreet", {"+Roomstreet", "-Roomfan3", "-Roompole", "-Roomsunset", "-Roompuddle", "-Roomtonight"}},
-        {"Pushtopole", {"+Roompole", "-Roomstreet"}},
+        {"Pushtopole", {"+Roompole", "-Roomstreet", "flag:Gotpaper"}},
         {"Pushtosunset", {"+Roomsunset", "-Roomstreet", "-Roomposter", "-Roomsunsetwoman"}},
         {"Pushtoposter", {"+Roomposter", "-Roomsunset"}},
         {"Pushtosunsetwoman", {"+Roomsunsetwoman", "-Roomsunset"}},

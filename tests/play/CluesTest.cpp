@@ -134,7 +134,7 @@ const std::vector<LockClue> kLockClues = {
     {"LoveBoxFromTheLoveLetter", 4, "lovepaperBig", Rule::CountsByMark, "lovelockBig"},
     {"StoneWallFromTheScreen", 5, "Roomscreen", Rule::Symbols, nullptr},
     {"LockerFromTheCupBottom", 6, "emptyramenBig", Rule::CountsByRow, nullptr},
-    {"ClockFromTheHoop", 7, "Roomcircle", Rule::Symbols, nullptr},
+    {"ClockFromTheDominoLid", 7, "dominolid2", Rule::Symbols, nullptr},
 };
 
 void PrintTo(const LockClue& c, std::ostream* out) { printCase(c, out); }

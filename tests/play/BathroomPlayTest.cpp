@@ -155,7 +155,7 @@ TEST_F(Bathroom, TheBookTheWaxAndTheArmpitOpenTheSwitchBoardAndGiveThePecker) {
     select("Waxitem");
     EXPECT_THAT(listen("Pushsetwax").audible, ElementsAre("Wax"));
     EXPECT_FALSE(driver().visible("armhairmini"));
-    EXPECT_FALSE(driver().flag("Gotseearmpit"));
+    EXPECT_TRUE(driver().flag("Gotseearmpit")) << "the pattern shows once the hair is off";
     press("Pusharmpitup");
     EXPECT_THAT(views(), ElementsAre("Roomarmpit"));
     EXPECT_TRUE(driver().flag("Gotseearmpit"));

@@ -56,9 +56,6 @@ TEST_F(GameManagerNightTown, NavigationShowsItsViewAndHidesItsNeighboursSilently
         {"Pushtont1", {"+Roomnt1", "-Roomnt4", "-Roomnt2", "-Roomcream", "-Roomdump", "-creamcom"}},
         {"Pushtont2", {"+Roomnt2", "-Roomnt1", "-Roomnt3", "-Roomelefront", "-Roomlocker", "-Roommidnight"}},
         {"Pushtont3", {"+Roomnt3", "-Roomnt4", "-Roomnt2", "-Roomelevator2"}},
-        {"Pushtont4",
-         {"+Roomnt4", "+tennisdoor1", "-Roomnt1", "-Roomnt3", "-Roomtennisfront", "-Roomscreen", "-Roomdonut", "-tennisdoor2",
-          "flag:Gotseestone"}},
         {"Pushtocream", {"+Roomcream", "-Roomnt1"}},
         {"Pushtodump", {"+Roomdump", "-Roomnt1"}},
         {"Pushtomidnight", {"+Roommidnight", "-Roomnt2", "-Roomhapiness"}},
@@ -77,6 +74,11 @@ TEST_F(GameManagerNightTown, NavigationShowsItsViewAndHidesItsNeighboursSilently
         {"Pushtoatm", {"+Roomatm", "-Roommoon"}},
         {"Pushtoelevator2", {"+Roomelevator2", "-Roommoon"}},
     });
+    // The square's big screen shows the stone pattern too: seeing the square counts.
+    w.save().deleteAll();
+    runCases({{"Pushtont4",
+               {"+Roomnt4", "+tennisdoor1", "-Roomnt1", "-Roomnt3", "-Roomtennisfront", "-Roomscreen", "-Roomdonut",
+                "-tennisdoor2", "flag:Gotseestone"}}});
 }
 
 TEST_F(GameManagerNightTown, PickUpsDoTheirRowAndTheCoinsShareOneCloseUp) {

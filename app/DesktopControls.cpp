@@ -60,6 +60,10 @@ DesktopControls::DesktopControls(Game& game, SDL_Window* window, const Options& 
 
 DesktopControls::~DesktopControls() {
     if (!placementFile_) return;
+    if (!game_.save().mayWriteFolder()) {
+        game_.log().info("Window settings not kept: another game is using the save folder");
+        return;
+    }
     placement_.fullScreen = isFullScreen(window_);
     saveWindowPlacement(*placementFile_, placement_, game_.log());
 }

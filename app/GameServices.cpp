@@ -1,5 +1,7 @@
 #include "app/GameServices.h"
 
+#include "app/WindowPlacement.h"
+
 namespace sv {
 
 namespace {
@@ -15,11 +17,12 @@ Log makeLog(const ServiceSettings& settings) {
 
 GameServices::GameServices(const ServiceSettings& settings)
     : log(makeLog(settings)),
-      save(settings.saveDir, log),
+      save(settings.saveDir, log, {ConsentService::kFileName, kWindowPlacementFile}),
       audio(settings.audioBackend ? settings.audioBackend(log) : nullptr),
       device(log, settings.language, settings.urlOpener),
       ads(device, settings.ads),
-      consent(log, device, settings.saveDir, settings.consentRegion, settings.consentFailure) {
+      consent(log, device, settings.saveDir, settings.consentRegion, settings.consentFailure,
+              [this] { return save.mayWriteFolder(); }) {
     device.setReachability(settings.reachability);
 }
 

@@ -35,8 +35,13 @@ void ConsentForm::show(std::weak_ptr<void> receiver, ConsentCompletion completio
 }
 
 ConsentService::ConsentService(Log& log, const Device& device, std::filesystem::path saveDirectory, ConsentRegion region,
-                               ConsentFailure failure)
-    : log_(log), device_(device), directory_(std::move(saveDirectory)), region_(region), failure_(failure) {
+                               ConsentFailure failure, WritePermission mayWrite)
+    : log_(log),
+      device_(device),
+      directory_(std::move(saveDirectory)),
+      region_(region),
+      failure_(failure),
+      mayWrite_(std::move(mayWrite)) {
     readFile();
 }
 
@@ -130,13 +135,15 @@ void ConsentService::readFile() {
         consented_ = json[kConsentKey].get<bool>();
         return;
     }
-    const MovedAside moved = moveAside(filePath(), "corrupt");
     const std::string what = "cannot be parsed";
+    if (mayWrite_ && !mayWrite_()) return log_.error("consent: " + filePath().string() + " " + what + "; asking again");
+    const MovedAside moved = moveAside(filePath(), "corrupt");
     if (moved.error.empty()) log_.error("consent: " + filePath().string() + " " + what + "; moved to " + moved.to.string() + ", asking again");
     else log_.error("consent: " + filePath().string() + " " + what + " and could not be moved aside: " + moved.error);
 }
 
 void ConsentService::writeFile() {
+    if (mayWrite_ && !mayWrite_()) return log_.error("consent: the decision is not stored: another game is using the save folder");
     const std::string error = replaceFile(filePath(), nlohmann::json{{kConsentKey, *consented_}}.dump() + "\n");
     if (!error.empty()) log_.error("consent: could not store the decision: " + error);
 }

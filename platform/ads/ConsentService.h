@@ -52,9 +52,11 @@ public:
 
     // Reads the stored decision; a file that cannot be parsed is moved aside
     // (Consent.json.corrupt-N), one that cannot be read is left alone, each with one error
-    // line, and the player is asked again.
+    // line, and the player is asked again. While `mayWrite` answers false (another game
+    // holds the save directory) the file is neither moved nor written.
+    using WritePermission = std::function<bool()>;
     ConsentService(Log& log, const Device& device, std::filesystem::path saveDirectory, ConsentRegion region,
-                   ConsentFailure failure);
+                   ConsentFailure failure, WritePermission mayWrite = {});
     ConsentService(const ConsentService&) = delete;
     ConsentService& operator=(const ConsentService&) = delete;
     ~ConsentService();
@@ -98,6 +100,7 @@ private:
     std::filesystem::path directory_;
     ConsentRegion region_;
     ConsentFailure failure_;
+    WritePermission mayWrite_;
     Runtime* runtime_ = nullptr;
     OverlayParts parts_;
     std::unique_ptr<Scene> overlay_;

@@ -1,6 +1,8 @@
 #include "platform/save/SafeFile.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdint>
@@ -146,11 +148,21 @@ std::string replaceFile(const fs::path& file, std::string_view contents) {
     return syncDirectory(directory);
 }
 
+bool isTemporaryOf(std::string_view candidate, std::string_view fileName) {
+    // mkostemp's six characters, from its alphabet: nothing else a player keeps there.
+    constexpr std::string_view kMark = ".tmp-";
+    constexpr std::size_t kUnique = 6;
+    if (candidate.size() != fileName.size() + kMark.size() + kUnique) return false;
+    if (!candidate.starts_with(fileName) || candidate.substr(fileName.size(), kMark.size()) != kMark) return false;
+    const std::string_view unique = candidate.substr(fileName.size() + kMark.size());
+    return std::all_of(unique.begin(), unique.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
 void removeStaleTemporaries(const fs::path& file) {
-    const std::string prefix = file.filename().string() + ".tmp";
+    const std::string name = file.filename().string();
     std::error_code ec;
     for (fs::directory_iterator it(directoryOf(file), ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().filename().string().starts_with(prefix)) ::unlink(it->path().c_str());
+        if (isTemporaryOf(it->path().filename().string(), name)) ::unlink(it->path().c_str());
 }
 
 DirectoryLock::Outcome DirectoryLock::tryLock(const fs::path& directory, std::optional<DirectoryLock>& lock, std::string& error) {

@@ -31,9 +31,11 @@ FileRead readWholeFile(const std::filesystem::path& file, std::size_t maxBytes);
 // the old file is untouched and the temporary file is gone.
 std::string replaceFile(const std::filesystem::path& file, std::string_view contents);
 
-// Removes what a writer killed between writing and renaming left behind: `file`.tmp-*.
+// Removes what a writer killed between writing and renaming left behind: the names
+// replaceFile makes for `file` (`file`.tmp- and six letters or digits), nothing else.
 // Only for the one writer of a directory (the holder of its DirectoryLock).
 void removeStaleTemporaries(const std::filesystem::path& file);
+bool isTemporaryOf(std::string_view candidate, std::string_view fileName);
 
 // An exclusive advisory lock on a directory, held while the object lives and released by
 // the system when the process ends, however it ends.
@@ -53,7 +55,6 @@ private:
     explicit DirectoryLock(int fd) : fd_(fd) {}
     int fd_;
 };
-std::string replaceFile(const std::filesystem::path& file, std::string_view contents);
 
 // Moves `file` to `file`.TAG-1, -2, … choosing the first name that is free, so an earlier
 // moved-aside file is never overwritten. `error` is empty when the move was made.

@@ -59,14 +59,26 @@ fs::path homeDirectory() {
 
 }  // namespace
 
-SaveStore::SaveStore(fs::path directory, Log& log) : directory_(std::move(directory)), log_(log) { load(); }
+SaveStore::SaveStore(fs::path directory, Log& log, std::vector<std::string> besideFiles)
+    : directory_(std::move(directory)), log_(log), besideFiles_(std::move(besideFiles)) {
+    // Made and locked before the file is read: a game that took the lock only at its first
+    // save would write over what another game saved in between.
+    std::error_code ec;
+    fs::create_directories(directory_, ec);
+    lockDirectory();
+    load();
+}
 
 bool SaveStore::lockDirectory() {
     if (lock_) return true;
     std::string error;
     switch (DirectoryLock::tryLock(directory_, lock_, error)) {
-        case DirectoryLock::Outcome::Locked: removeStaleTemporaries(filePath()); return true;
+        case DirectoryLock::Outcome::Locked:
+            removeStaleTemporaries(filePath());
+            for (const std::string& name : besideFiles_) removeStaleTemporaries(directory_ / name);
+            return true;
         case DirectoryLock::Outcome::HeldElsewhere:
+            heldElsewhere_ = true;
             keepFile("another game is using " + directory_.string(), SaveProblem::InUse);
             return false;
         case DirectoryLock::Outcome::Failed: return true;  // no directory yet, or none can be made: the write says why
@@ -93,8 +105,7 @@ std::vector<SaveProblem> SaveStore::takeNewProblems() {
 
 void SaveStore::load() {
     const fs::path file = filePath();
-    std::error_code ec;
-    const bool ours = !fs::is_directory(directory_, ec) || lockDirectory();
+    const bool ours = !heldElsewhere_;
     const FileRead read = readWholeFile(file, kMaxFileBytes);
     if (!read.exists) return;
     if (!read.error.empty()) return keepFile("cannot read " + file.string() + " (" + read.error + ")", SaveProblem::Unreadable);
@@ -123,14 +134,36 @@ void SaveStore::load() {
 void SaveStore::save() {
     fileCurrent_ = false;
     if (!writesAllowed()) return;
-    std::error_code ec;
-    fs::create_directories(directory_, ec);  // for the lock; replaceFile reports what fails
-    if (!lockDirectory()) return;
+    if (!lock_) {
+        // The folder could not be made at the start; now that it can, what another game
+        // saved there meanwhile joins these flags instead of being written over.
+        std::error_code ec;
+        fs::create_directories(directory_, ec);  // replaceFile reports what fails
+        if (!lockDirectory()) return;
+        if (lock_) mergeFileFromDisk();
+    }
     const std::string error = replaceFile(filePath(), serialise(values_));
     fileCurrent_ = error.empty();
     if (fileCurrent_) return;
     log_.error("save store: could not write " + filePath().string() + ": " + error + "; the flags are kept in memory only");
     report(SaveProblem::WriteFailed);
+}
+
+void SaveStore::mergeFileFromDisk() {
+    const FileRead read = readWholeFile(filePath(), kMaxFileBytes);
+    if (!read.exists || !read.error.empty()) return;
+    Parsed parsed = parseValues(read.contents);
+    for (auto& [key, value] : parsed.values) values_.try_emplace(key, value);
+}
+
+std::string SaveStore::replaceBeside(std::string_view name, std::string_view contents) {
+    if (heldElsewhere_) return "another game is using " + directory_.string();
+    return replaceFile(directory_ / name, contents);
+}
+
+std::string SaveStore::removeBeside(std::string_view name) {
+    if (heldElsewhere_) return "another game is using " + directory_.string();
+    return removeFile(directory_ / name);
 }
 
 void SaveStore::record(std::string_view key) {

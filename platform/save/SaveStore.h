@@ -12,9 +12,10 @@
 // keeps the key present. A write that fails leaves the previous file whole; the flags stay
 // in memory and the next save tries again.
 //
-// One game at a time per save directory: the store holds a lock on it from its first read
-// or write on. A second store on a directory whose lock is held elsewhere reads the flags
-// but never writes (SaveProblem::InUse).
+// One game at a time per save directory: the store makes the directory and locks it when it
+// is made, before it reads the file. A second store on a directory whose lock is held
+// elsewhere reads the flags but never writes there (SaveProblem::InUse), neither the save
+// nor the files beside it.
 
 #include <filesystem>
 #include <map>
@@ -45,10 +46,11 @@ public:
     // No save comes near this; a larger file is not read.
     static constexpr std::size_t kMaxFileBytes = 1 << 20;
 
-    // Reads the file if there is one; a missing file means no flags. The directory is
-    // created (with its parents) only by the first write. One store per directory: two
-    // stores on the same file would overwrite each other's flags.
-    SaveStore(std::filesystem::path directory, Log& log);
+    // Makes the directory (with its parents), locks it, removes what a killed writer of the
+    // save or of `besideFiles` left behind, and reads the file if there is one; a missing
+    // file means no flags. One store per directory: two stores on the same file would
+    // overwrite each other's flags.
+    SaveStore(std::filesystem::path directory, Log& log, std::vector<std::string> besideFiles = {});
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
 
@@ -72,6 +74,13 @@ public:
     // False once the file is kept as it is (unreadable, read-only, or in use elsewhere).
     bool writesAllowed() const { return keptReason_.empty(); }
 
+    // The other files of the folder (the consent decision, the window's place, the session),
+    // replaced atomically or removed only while no other game holds the folder. Each
+    // answers an empty text on success, else what failed.
+    bool mayWriteFolder() const { return !heldElsewhere_; }
+    std::string replaceBeside(std::string_view name, std::string_view contents);
+    std::string removeBeside(std::string_view name);
+
     // Where the store lives.
     const std::filesystem::path& directory() const { return directory_; }
     std::filesystem::path filePath() const { return directory_ / kFileName; }
@@ -81,6 +90,7 @@ private:
     void save();
     // Takes the directory's lock once it exists; false when another game holds it.
     bool lockDirectory();
+    void mergeFileFromDisk();
     // Leaves the file as it is from now on, for `reason`.
     void keepFile(const std::string& reason, SaveProblem problem);
     void report(SaveProblem problem);
@@ -89,7 +99,9 @@ private:
     Log& log_;
     std::map<std::string, bool, std::less<>> values_;
     bool fileCurrent_ = true;  // the file (or its absence) matches values_
+    std::vector<std::string> besideFiles_;
     std::optional<DirectoryLock> lock_;
+    bool heldElsewhere_ = false;
     std::string keptReason_;
     std::vector<SaveProblem> problems_;
     std::size_t problemsTaken_ = 0;

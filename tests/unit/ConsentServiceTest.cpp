@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/save/SafeFile.h"
 #include "tests/support/CaseName.h"
 #include "tests/unit/AdsTestSupport.h"
 
@@ -125,6 +126,28 @@ TEST(ConsentService, AnUnreadableFileIsMovedAsideAndThePlayerAskedAgain) {
     EXPECT_TRUE(testing::loggedAt(log, "Consent.json", LogLevel::Error));
     EXPECT_TRUE(fs::exists(dir.path() / "Consent.json.corrupt-1"));
     EXPECT_FALSE(fs::exists(dir.path() / ConsentService::kFileName));
+}
+
+TEST(ConsentService, AGameRefusedTheSaveFolderWritesNothingThere) {
+    auto dir = std::make_shared<testing::TempDir>();
+    const std::string corrupt = "{not json";
+    std::ofstream(dir->path() / ConsentService::kFileName) << corrupt;
+    std::optional<DirectoryLock> otherGame;
+    std::string error;
+    ASSERT_EQ(DirectoryLock::tryLock(dir->path(), otherGame, error), DirectoryLock::Outcome::Locked) << error;
+
+    ServiceRig rig({.region = ConsentRegion::Eea, .dir = dir});
+    EXPECT_FALSE(rig.save.mayWriteFolder());
+    auto receiver = std::make_shared<int>();
+    update(rig, receiver);
+    rig.consent.loadAndShowConsentFormIfRequired(receiver, [](auto) {});
+    rig.frame();
+    rig.tap("consent.accept");
+    EXPECT_EQ(rig.consent.decision(), true) << "the choice holds for this run";
+    EXPECT_FALSE(fs::exists(dir->path() / "Consent.json.corrupt-1"));
+    std::ifstream in(dir->path() / ConsentService::kFileName);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), corrupt);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir->path()), fs::directory_iterator()), 1);
 }
 
 TEST(ConsentService, ShowingTheFormAgainReplacesTheDecision) {

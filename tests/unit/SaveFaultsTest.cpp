@@ -12,7 +12,11 @@
 
 #include <cstdio>
 #include <fstream>
+#include <chrono>
 #include <functional>
+#include <optional>
+#include <random>
+#include <thread>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -345,6 +349,41 @@ TEST(SaveFaults, OfTwoGamesStartedTogetherOnANewFolderOneWrites) {
         Log log;
         const SaveStore after(dir, log);
         EXPECT_NE(after.has("Gota"), after.has("Gotb")) << "only the writer's flags are on disk";
+    }
+}
+
+// A game started on a folder that does not exist yet, and a second game started on it
+// before the first one's first save, in either order and at random moments: every flag
+// that a game was allowed to save is on disk at the end, and the game that was not told
+// it may write had its progress refused from its start.
+TEST(SaveFaults, AGameOnANewFolderHoldsItFromItsStartSoNoFlagIsLost) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 2000);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const test::TempDir root;
+        const fs::path dir = root.path() / "new" / "save";
+        const bool parentFirst = round % 2 == 0;
+        Log log;
+        std::optional<SaveStore> parent;
+        if (parentFirst) parent.emplace(dir, log);
+        const Game child = startGame(dir, "Gotchild");
+        const char childStart = waitForStart(child);
+        if (!parentFirst) parent.emplace(dir, log);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        parent->record("Gotparent");
+        parent->record("Gotparent2");
+        const bool parentWrites = parent->writesAllowed();
+        stop(child);
+        parent.reset();
+
+        EXPECT_NE(parentWrites, childStart == 'w') << "exactly one of the two games writes";
+        EXPECT_EQ(parentWrites, parentFirst) << "the game that started first holds the folder";
+        const SaveStore after(dir, log);
+        EXPECT_EQ(after.has("Gotparent") && after.has("Gotparent2"), parentWrites);
+        EXPECT_EQ(after.has("Gotchild"), childStart == 'w');
     }
 }
 

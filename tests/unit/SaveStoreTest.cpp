@@ -60,7 +60,7 @@ protected:
 TEST_F(SaveStoreTest, FlagsSurviveARestart) {
     {
         SaveStore store(dir(), log_);
-        EXPECT_FALSE(fs::exists(dir()));  // nothing is created until something is written
+        EXPECT_TRUE(fs::is_directory(dir()));  // made at once, to be locked before anything is read
         store.record("Gotmaindoor");
         store.record("Gotnapkin");
     }
@@ -129,7 +129,7 @@ TEST_F(SaveStoreTest, DeleteAllRemovesTheFileAndEveryFlag) {
 TEST_F(SaveStoreTest, AutoSaveWritesWhatIsHeld) {
     SaveStore store(dir(), log_);
     store.autoSave();
-    EXPECT_FALSE(fs::exists(dir()));
+    EXPECT_FALSE(fs::exists(file()));
 
     store.record("Gotlockerkey");
     fs::remove(file());
@@ -233,6 +233,46 @@ TEST_F(SaveStoreTest, AFileWhereTheDirectoryShouldBeKeepsFlagsInMemory) {
         store.record("Gotcoin3");
         EXPECT_EQ(json::parse(readText(file())), json({{"Gotcoin3", true}}));
     }
+}
+
+// The names a killed writer of one of the folder's files leaves, and names a player may
+// give files of their own that look alike: every cut of a real one, every one with a
+// character more, and every one with a character of the unique part that mkostemp never
+// writes.
+struct StrayNames {
+    std::vector<std::string> stray;
+    std::vector<std::string> kept;
+};
+
+StrayNames strayNamesFor(const std::vector<std::string>& files) {
+    StrayNames names;
+    for (const std::string& file : files) {
+        const std::string temporary = file + ".tmp-aZ09xQ";
+        names.stray.push_back(temporary);
+        for (std::size_t n = file.size() + 1; n < temporary.size(); ++n) names.kept.push_back(temporary.substr(0, n));
+        for (const char extra : {'x', '.', '-'}) names.kept.push_back(temporary + extra);
+        for (std::size_t i = temporary.size() - 6; i < temporary.size(); ++i)
+            for (const char odd : {'.', '-', '_', ' '}) {
+                std::string name = temporary;
+                name[i] = odd;
+                names.kept.push_back(name);
+            }
+    }
+    names.kept.push_back("SaveFile.json.tmpl-notes");
+    return names;
+}
+
+TEST_F(SaveStoreTest, TheStartRemovesOnlyTheTemporaryFilesTheStoreMakes) {
+    const std::vector<std::string> beside{"Consent.json", "Window.json"};
+    std::vector<std::string> files = beside;
+    files.push_back(SaveStore::kFileName);
+    const StrayNames names = strayNamesFor(files);
+    for (const auto& name : names.stray) writeText(dir() / name, "{\"Gothalf\": tr");
+    for (const auto& name : names.kept) writeText(dir() / name, "the player's");
+
+    const SaveStore store(dir(), log_, beside);
+    for (const auto& name : names.stray) EXPECT_FALSE(fs::exists(dir() / name)) << name;
+    for (const auto& name : names.kept) EXPECT_EQ(readText(dir() / name), "the player's") << name;
 }
 
 // Records Got<first>, Got<first+1>, … and reports each index on `pipe` once record() has

@@ -304,6 +304,12 @@ Condition<Owner> notSet(bool Owner::* state) {
     return {[state](const Owner& owner) { return !(owner.*state); }};
 }
 
+// An object is shown by its own flag (its view may be hidden).
+template <class Owner>
+Condition<Owner> isShown(ObjectRef Owner::* member) {
+    return {[member](const Owner& owner) { return (owner.*member)->activeSelf(); }};
+}
+
 // An item is selected in the bar.
 template <class Owner>
 Condition<Owner> selected(ItemParts<Owner> item) {

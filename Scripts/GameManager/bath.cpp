@@ -14,7 +14,8 @@ const GameManager::Area& GameManager::bathArea() {
                        rule(selected(items::yellowcan2), placed, useUp(items::yellowcan2)));
     };
     // The lighter on a placed candle: it burns; if the other one burns already, the key hole
-    // shows and the lighter is used up, the flame going up once more.
+    // shows and the flame goes up once more. The lighter goes with its last use only: lit
+    // first, the candles leave it for the red candle and the fire.
     struct Candle {
         ObjectRef G::* flame;
         ComponentRef<ClipAnimation> G::* animation;
@@ -26,13 +27,15 @@ const GameManager::Area& GameManager::bathArea() {
         const char* burns;
         const char* otherBurns;
     };
-    const auto light = [](const Candle& c) {
+    const Condition<G> lighterDoneElsewhere = allOf(hasFlag("Gotmelt"), condition<G>(hasFlag("Gotsetfire")));
+    const auto light = [lighterDoneElsewhere](const Candle& c) {
         const Effects<G> burning = {hide(c.unlitMini, c.unlitMic), show(c.litMini, c.litMic)};
         return Effects<G>{
             when(selected(items::lighter), show(c.flame), clip(c.animation, c.clipName), burning, play(&G::Lighter),
                  record(c.burns)),
             when(allOf(selected(items::lighter), hasFlag(c.otherBurns)), show(&G::waxkeyhole), show(c.flame),
-                 burning, useUp(items::lighter), clip(c.animation, c.clipName), play(&G::Lighter), record(c.burns))};
+                 burning, when(lighterDoneElsewhere, useUp(items::lighter)), clip(c.animation, c.clipName),
+                 play(&G::Lighter), record(c.burns))};
     };
     const Candle candle1 = {&G::yec1, &G::yeAnim1, "yeAnim1", &G::yemini1, &G::yemic1, &G::yemini3, &G::yemic3,
                             "Gotye1", "Gotye2"};

@@ -7,6 +7,10 @@ namespace game {
 
 const GameManager::Area& GameManager::hallArea() {
     using G = GameManager;
+    // Both candles burn and the other of the red candle and the fire is done: nothing is left to light.
+    const auto lighterLastUse = [](const char* other) {
+        return allOf(hasFlag("Gotye1"), condition<G>(hasFlag("Gotye2")), condition<G>(hasFlag(other)));
+    };
     static const Area area = {.rows = {
         // One way into the hall serves every side view back; a way into a side view is also
         // the way back from the room beyond it.
@@ -43,10 +47,11 @@ const GameManager::Area& GameManager::hallArea() {
         {"Pushgetlemon", show(&G::lemon_item, &G::lemonBig), hide(&G::getlemon, &G::lemon), play(&G::Item),
          record("Gotlemon")},
 
-        // The lighter melts the red candle, the purple lock's clue; the lighter stays.
+        // The lighter melts the red candle, the purple lock's clue; the lighter stays, unless
+        // this was the last thing left to light (the candles lit first keep it for here).
         {"Pushsetred", when(selected(items::lighter), clip(&G::candleAnim, "candleAnim"), play(&G::Soft),
                             hide(&G::redcanmic1), show(&G::redcanmic2), hide(&G::redcanmini1), show(&G::redcanmini2),
-                            show(&G::redmelt), record("Gotmelt"))},
+                            show(&G::redmelt), record("Gotmelt"), when(lighterLastUse("Gotsetfire"), useUp(items::lighter)))},
 
         // The table chain's first two links: each filling passes the blue marking on.
         {"Pushtulipblue", when(selected(items::tulip), show(&G::tulipmini), hide(&G::tulipbluemini),
@@ -64,7 +69,8 @@ const GameManager::Area& GameManager::hallArea() {
                             when(isSet(&G::fireset), clip(&G::iceAnim, "iceAnim")))},
         {"Pushsetfire", when(selected(items::lighter), show(&G::fire), hide(&G::setfire), play(&G::Lighter),
                              record("Gotsetfire"), set(&G::fireset, true),
-                             when(isSet(&G::iceset), clip(&G::iceAnim, "iceAnim")))},
+                             when(isSet(&G::iceset), clip(&G::iceAnim, "iceAnim")),
+                             when(lighterLastUse("Gotmelt"), useUp(items::lighter)))},
     }};
     return area;
 }

@@ -7,6 +7,10 @@ namespace game {
 
 const GameManager::Area& GameManager::streetArea() {
     using G = GameManager;
+    const Effects<G> shuts = {hide(&G::cassette2), show(&G::cassette1)};
+    const auto takesOut = [shuts](ObjectRef G::* inDeck, ObjectRef G::* exit, ObjectRef G::* tape) {
+        return rule(isShown(inDeck), hide(inDeck, exit), show(tape), show(&G::sunsetin, &G::tosunset), shuts);
+    };
     static const Area area = {.rows = {
         // Pushtostreet also brings the player back from the pole, the sunset, the rain and
         // the first night view.
@@ -38,16 +42,21 @@ const GameManager::Area& GameManager::streetArea() {
                               clip(&G::creamAnim, "creamAnim"), play(&G::Soft))},
 
         // The tape in the deck decides the street's one exit; each tape takes out only the one
-        // before it, so the tapes go in in the order sunset, puddle, night, lemon party.
+        // before it, so the tapes go in in the order sunset, puddle, night, lemon party. A tape
+        // taken out comes back to the bar: with no tape in hand the open deck gives back the
+        // tape it holds and shuts on the sunset's again, so no road closes for good.
         {"Pushcassette1", show(&G::cassette2), hide(&G::cassette1), play(&G::Drop)},
         {"Pushcassette2", play(&G::Drop),
          firstOf(rule(selected(items::puddle), useUp(items::puddle), show(&G::puddlein), hide(&G::sunsetin),
                       hide(&G::tosunset), show(&G::topuddle)),
-                 rule(selected(items::nighttape), useUp(items::nighttape), hide(&G::puddlein), show(&G::nightin),
-                      hide(&G::topuddle), show(&G::tonight)),
-                 rule(selected(items::lemonparty), useUp(items::lemonparty), hide(&G::nightin), show(&G::lemonin),
-                      hide(&G::tonight), show(&G::tolemonparty)),
-                 otherwise(hide(&G::cassette2), show(&G::cassette1)))},
+                 rule(selected(items::nighttape), useUp(items::nighttape), when(isShown(&G::puddlein), show(&G::puddle_item)),
+                      hide(&G::puddlein), show(&G::nightin), hide(&G::topuddle), show(&G::tonight)),
+                 rule(selected(items::lemonparty), useUp(items::lemonparty), when(isShown(&G::nightin), show(&G::nighttape_item)),
+                      hide(&G::nightin), show(&G::lemonin), hide(&G::tonight), show(&G::tolemonparty)),
+                 takesOut(&G::puddlein, &G::topuddle, &G::puddle_item),
+                 takesOut(&G::nightin, &G::tonight, &G::nighttape_item),
+                 takesOut(&G::lemonin, &G::tolemonparty, &G::lemonparty_item),
+                 otherwise(shuts))},
 
         // The woman in the rain wants the love sliced; her comments close on a tap.
         {"Pushwomanbig",

@@ -238,11 +238,47 @@ TEST_P(Candles, BothLitShowTheKeyHoleForTheWaxKey) {
     EXPECT_FALSE(driver().visible("waxkeyhole"));
     EXPECT_THAT(listen("Pushye1b").audible, ElementsAre("Lighter", "Lighter"));
     EXPECT_TRUE(driver().visible("waxkeyhole"));
-    EXPECT_FALSE(driver().visible("lighter_item"));
+    EXPECT_TRUE(driver().visible("lighter_item")) << "kept for the red candle and the fire";
     select("Waxkeyitem");
     EXPECT_THAT(listen("Pushwaxkeyhole").audible, ElementsAre("Unlock"));
     EXPECT_FALSE(driver().visible("waxkeyhole"));
     EXPECT_FALSE(driver().visible("waxkey_item"));
+}
+
+// Lit first, the candles leave the lighter for the red candle and the fire, each done in the
+// same session; the lighter goes with the last of its four uses.
+TEST_F(Bathroom, TheCandlesLitFirstLeaveTheLighterForTheRedCandleAndTheFire) {
+    take("lighter");
+    play(kToPool);
+    play({"Pushtotea", "Pushgetyellowcan", "Pushitemclose", "Pushtopool"});
+    play(kPoolToRoom1);
+    enterBathroom();
+    play({"Pushtotub", "Pushgetyellowcan2", "Pushitemclose", "PushBacktobath"});
+    play(kBathroomToRoom1);
+    play(kToWaxroom);
+    press("Pushtoroomwaxtable");
+    select("Yellowcanitem");
+    press("Pushsetcan1");
+    select("Yellowcanitem2");
+    press("Pushsetcan2");
+    select("Lighteritem");
+    play({"Pushye1", "Pushye1b"});
+    EXPECT_TRUE(driver().visible("waxkeyhole"));
+    EXPECT_TRUE(driver().visible("lighter_item"));
+    press("Pushtoroomwax");
+    play(kWaxroomToRoom1);
+
+    play({"Pushtoroom4", "Pushtohall", "Pushtocandlewall"});
+    select("Lighteritem");
+    EXPECT_THAT(listen("Pushsetred").audible, ElementsAre("Soft"));
+    EXPECT_TRUE(driver().flag("Gotmelt"));
+    EXPECT_TRUE(driver().visible("lighter_item")) << "the fire is still to light";
+    play({"Pushtohall", "PushBackto4", "Pushtoroom3", "Pushtodining", "PushBacktokitchen", "Pushtodish"});
+    select("Lighteritem");
+    EXPECT_THAT(listen("Pushsetfire").audible, ElementsAre("Lighter"));
+    EXPECT_TRUE(driver().flag("Gotsetfire"));
+    EXPECT_TRUE(driver().visible("fire"));
+    EXPECT_FALSE(driver().visible("lighter_item")) << "nothing is left to light";
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherCandleInEitherPlace, Candles,

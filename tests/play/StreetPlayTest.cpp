@@ -51,19 +51,50 @@ TEST_F(Street, EachTapeInTheDeckGivesTheStreetItsOneExit) {
         press("Pushtostreet");
         fromStreet();
     }
-    // With no tape in hand a tap closes the open deck, and the next opens it again.
+    // With no tape in hand a tap on the open deck gives the tape back and shuts the deck on
+    // the sunset's tape, and the next opens it again.
     toStreet();
     EXPECT_THAT(listen("Pushcassette2").audible, ElementsAre("Drop"));
     EXPECT_TRUE(driver().visible("cassette1"));
+    EXPECT_TRUE(driver().visible("sunsetin"));
+    EXPECT_TRUE(driver().visible("puddle_item"));
     EXPECT_THAT(listen("Pushcassette1").audible, ElementsAre("Drop"));
     EXPECT_TRUE(driver().visible("cassette2"));
-    EXPECT_TRUE(driver().visible("puddlein"));
     // Nothing of the deck is kept: after a relaunch the sunset tape is in again.
     relaunch();
     toStreet();
     EXPECT_TRUE(driver().visible("sunsetin"));
     EXPECT_TRUE(driver().visible("tosunset"));
     EXPECT_FALSE(driver().visible("topuddle"));
+}
+
+// A player who puts the puddle tape in before making the dressing: with nothing in hand the
+// open deck gives the tape back and plays the sunset's again, so the stall is reached, the
+// dressing made, and the tape put back for the rain, all in one session.
+TEST_F(Street, ThePuddleTapeBeforeTheDressingLeavesTheWayBackToTheStall) {
+    insertPuddleTape();
+    toStreet();
+    EXPECT_FALSE(driver().visible("tosunset"));
+    EXPECT_THAT(listen("Pushcassette2").audible, ElementsAre("Drop"));
+    EXPECT_TRUE(driver().visible("puddle_item")) << "the tape comes back to the bar";
+    EXPECT_TRUE(driver().visible("sunsetin"));
+    EXPECT_FALSE(driver().visible("puddlein"));
+    walk({{"tosunset", "Roomsunset"}, {"sunsetstall", "Roomsunsetwoman"}});
+    for (const char* ingredient : {"recipeHotsauce", "recipeHotsauce", "recipeHotsauce", "recipeCilantro", "recipeLime", "recipeLime"}) {
+        driver().tap(ingredient);
+        driver().wait(1.1);
+    }
+    EXPECT_THAT(listen("Pushgetdressing").audible, ElementsAre("Item"));
+    EXPECT_TRUE(driver().visible("dressing_item"));
+    press("Pushitemclose");
+    walk({{"stallback", "Roomsunset"}, {"sunsetback", "Roomstreet"}});
+    driver().tap("cassette1");
+    driver().tap("puddle_item");
+    driver().tap("cassette2");
+    EXPECT_FALSE(driver().visible("tosunset"));
+    walk({{"topuddle", "Roompuddle"}, {"puddleback", "Roomstreet"}});
+    fromStreet();
+    EXPECT_TRUE(driver().visible("dressing_item"));
 }
 
 TEST_F(Street, TheFridgeBoxBoardCountsOnlyAfterThePaperAndOpensOnItsSixPresses) {

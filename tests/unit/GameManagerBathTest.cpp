@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -266,22 +267,42 @@ protected:
         w.world().wait(2.0);
         return pressed(second);
     }
+    // The red candle melted and the fire lit: the candles are the lighter's last use.
+    void lighterDoneElsewhere() {
+        w.save().record("Gotmelt");
+        w.save().record("Gotsetfire");
+    }
 };
 
+// Lit while the red candle or the fire still waits, the candles leave the lighter in the bar.
+TEST_F(GameManagerCandles, LitFirstTheyLeaveTheLighterForWhatIsStillToLight) {
+    for (const std::vector<const char*>& done : {std::vector<const char*>{}, {"Gotmelt"}, {"Gotsetfire"}}) {
+        SCOPED_TRACE(done.empty() ? "neither" : done.front());
+        w.save().deleteAll();
+        restart();
+        for (const char* flag : done) w.save().record(flag);
+        const Events events = lightFirstThen("Pushye1", "Pushye1b");
+        EXPECT_TRUE(std::find(events.begin(), events.end(), "+waxkeyhole") != events.end());
+        EXPECT_TRUE(w.visible("lighter_item"));
+    }
+}
+
 TEST_F(GameManagerCandles, TheFirstCandleThenTheSecondShowsTheKeyHoleAndUsesTheLighterUp) {
+    lighterDoneElsewhere();
     EXPECT_EQ(lightFirstThen("Pushye1", "Pushye1b"),
               (Events{"+yec2", "clip:yeAnim2", "-yemini2", "-yemic2", "+yemini4", "+yemic4", "play:Lighter",
                       "flag:Gotye2", "+waxkeyhole", "-lighter_item", "play:Lighter"}));
 }
 
 TEST_F(GameManagerCandles, TheSecondCandleThenTheFirstDoesTheSame) {
+    lighterDoneElsewhere();
     EXPECT_EQ(lightFirstThen("Pushye1b", "Pushye1"),
               (Events{"+yec1", "clip:yeAnim1", "-yemini1", "-yemic1", "+yemini3", "+yemic3", "play:Lighter",
                       "flag:Gotye1", "+waxkeyhole", "-lighter_item", "play:Lighter"}));
 }
 
 TEST_F(GameManagerBath, AfterARestartOneCandleCompletesThePairWithTheOtherOnesFlag) {
-    w.save().record("Gotye1");
+    for (const char* flag : {"Gotye1", "Gotmelt", "Gotsetfire"}) w.save().record(flag);
     restart();
     w.object("ye1b").setActive(true);
     select("Lighteritem", "lighter_item");

@@ -95,8 +95,9 @@ TEST_F(GameManagerStreet, EachTapeInTheDeckGivesItsOneExit) {
     };
     const std::vector<Tape> tapes = {
         {"puddle_item", "Puddleitem", {"play:Drop", "-puddle_item", "+puddlein", "-sunsetin", "-tosunset", "+topuddle"}, "topuddle"},
-        {"nighttape_item", "Nighttapeitem", {"play:Drop", "-nighttape_item", "-puddlein", "+nightin", "-topuddle", "+tonight"}, "tonight"},
-        {"lemonparty_item", "Lemonpartyitem", {"play:Drop", "-lemonparty_item", "-nightin", "+lemonin", "-tonight", "+tolemonparty"},
+        {"nighttape_item", "Nighttapeitem", {"play:Drop", "-nighttape_item", "+puddle_item", "-puddlein", "+nightin", "-topuddle", "+tonight"}, "tonight"},
+        {"lemonparty_item", "Lemonpartyitem", {"play:Drop", "-lemonparty_item", "+nighttape_item", "-nightin", "+lemonin", "-tonight",
+                                                 "+tolemonparty"},
          "tolemonparty"},
     };
     for (const Tape& tape : tapes) {
@@ -106,9 +107,31 @@ TEST_F(GameManagerStreet, EachTapeInTheDeckGivesItsOneExit) {
         EXPECT_EQ(exitsShown(), (std::vector<std::string>{tape.exit}));
         EXPECT_TRUE(w.visible("cassette2"));  // the deck stays open
     }
-    // With no tape in hand a tap closes the deck; a tap on the closed deck opens it.
-    EXPECT_EQ(pressed("Pushcassette2"), (Events{"play:Drop", "-cassette2", "+cassette1"}));
+    // With no tape in hand a tap gives the tape back to the bar and shuts the deck on the
+    // sunset's tape again; a tap on the closed deck opens it, the next shuts it.
+    EXPECT_EQ(pressed("Pushcassette2"), (Events{"play:Drop", "-lemonin", "-tolemonparty", "+lemonparty_item", "+sunsetin",
+                                                "+tosunset", "-cassette2", "+cassette1"}));
+    EXPECT_EQ(exitsShown(), (std::vector<std::string>{"tosunset"}));
     EXPECT_EQ(pressed("Pushcassette1"), (Events{"+cassette2", "-cassette1", "play:Drop"}));
+    w.press("Tulipitem");
+    EXPECT_EQ(pressed("Pushcassette2"), (Events{"play:Drop", "-cassette2", "+cassette1"}));
+}
+
+// A tape that the next one replaces comes back to the bar, and so does the one the deck gives
+// back: every road can be taken again.
+TEST_F(GameManagerStreet, ATapeTakenOutComesBackToTheBar) {
+    openDeckWithSunsetTape();
+    holding("puddle_item", "Puddleitem");
+    w.press("Pushcassette2");
+    holding("nighttape_item", "Nighttapeitem");
+    EXPECT_EQ(pressed("Pushcassette2"),
+              (Events{"play:Drop", "-nighttape_item", "+puddle_item", "-puddlein", "+nightin", "-topuddle", "+tonight"}));
+    holding("lemonparty_item", "Lemonpartyitem");
+    EXPECT_EQ(pressed("Pushcassette2"), (Events{"play:Drop", "-lemonparty_item", "+nighttape_item", "-nightin", "+lemonin",
+                                                "-tonight", "+tolemonparty"}));
+    w.press("Puddleitem");
+    w.press("Pushcassette2");
+    EXPECT_EQ(exitsShown(), (std::vector<std::string>{"topuddle", "tolemonparty"}));
 }
 
 TEST_F(GameManagerStreet, TapesOutOfOrderLeaveTwoExits) {

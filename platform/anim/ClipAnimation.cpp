@@ -60,6 +60,7 @@ bool ClipAnimation::play(std::string_view name) {
     const unsigned generation = ++generation_;
     const double startedAt = runtime().time();
     playing_ = true;
+    scene().clipStarted(object(), clip.name);
     scene().addAnimation([this, &clip, generation, startedAt](double now) {
         if (generation != generation_) return false;  // restarted: the newer run drives it
         const double at = now - startedAt;

@@ -64,6 +64,14 @@ public:
     // answers false. Owned by the scene, so whatever it captures of the scene stays valid.
     void addAnimation(std::function<bool(double now)> step);
 
+    // Told of every clip an object of this scene starts, in the order they start: what tests
+    // record to check a handler plays the right clip. The game sets none.
+    using ClipListener = std::function<void(const SceneObject& object, std::string_view clip)>;
+    void setClipListener(ClipListener listener) { clipListener_ = std::move(listener); }
+    void clipStarted(const SceneObject& object, std::string_view clip) const {
+        if (clipListener_) clipListener_(object, clip);
+    }
+
     // Called by SceneObject as objects and components come and go.
     void indexObject(SceneObject& object);
     void unindexObject(SceneObject& object);
@@ -88,6 +96,7 @@ private:
     std::vector<Component*> updaters_;
     std::vector<std::function<bool(double)>> animations_;
     std::vector<std::function<bool(double)>> newAnimations_;  // join at the next advance
+    ClipListener clipListener_;
 };
 
 }  // namespace sv

@@ -69,7 +69,7 @@ TEST_F(GameManagerBath, NavigationPickUpsAndSimpleRowsApplyInOrder) {
         {"Pushsinklockclose", {"-sinklockBig"}},
         {"Pushgetbook", {"+book_item", "+bookBig", "-getbook", "play:Item"}},
         {"Pushgetyellowcan2", {"+yellowcan_item2", "+yellowcanBig", "-getyellowcan2", "play:Item"}},
-        {"Pushrunwater", {"-runwater", "clip:bathAnim", "play:Water"}},
+        {"Pushrunwater", {"-runwater", "clip:bathAnim:bathAnim", "play:Water"}},
         {"Pushgetwaxkey", {"+waxkey_item", "+waxkeyBig", "-getwaxkey", "play:Item"}},
         {"Pushgetwax", {"+wax_item", "+waxBig", "-waxmini", "-getwax", "play:Item"}},
     };
@@ -91,8 +91,8 @@ TEST_F(GameManagerBath, UsesNeedTheirItemSelectedAndUseItUp) {
     const std::vector<UseCase> cases = {
         {"Pushsetduck", "Duckitem", "duck_item",
          {"+winduck", "+winduckmini", "-setduck", "-duck_item", "play:Soft", "flag:Gotsetduck"}},
-        {"Pushwaxkeyhole", "Waxkeyitem", "waxkey_item", {"-waxkey_item", "-waxkeyhole", "clip:waxkeyAnim", "play:Unlock"}},
-        {"Pushsetpecker", "Peckeritem", "pecker_item", {"+holemini", "-pecker_item", "-setpecker", "clip:peckerAnim"}},
+        {"Pushwaxkeyhole", "Waxkeyitem", "waxkey_item", {"-waxkey_item", "-waxkeyhole", "clip:waxkeyAnim:waxkeyAnim", "play:Unlock"}},
+        {"Pushsetpecker", "Peckeritem", "pecker_item", {"+holemini", "-pecker_item", "-setpecker", "clip:peckerAnim:peckerAnim"}},
     };
     for (const UseCase& c : cases) {
         SCOPED_TRACE(c.handler);
@@ -127,7 +127,7 @@ TEST_F(GameManagerBath, TheFamilyComesOnceTheFirstTimeTheCurtainOpensAfterTheDuc
     w.press("Pushsetduck");
     w.press("Pushcurtain1");
     EXPECT_EQ(pressed("Pushcurtain2"), (Events{"+duckfam", "+duckfammini", "-winduck", "-winduckmini", "+curtain1",
-                                               "-curtain2", "clip:duckAnim", "play:Cloth", "flag:Gotducklove"}));
+                                               "-curtain2", "clip:duckAnim:duckyAnim", "play:Cloth", "flag:Gotducklove"}));
     EXPECT_TRUE(w.gm().yeslove);
     w.world().wait(2.0);
     w.press("Pushcurtain1");
@@ -290,15 +290,15 @@ TEST_F(GameManagerCandles, LitFirstTheyLeaveTheLighterForWhatIsStillToLight) {
 TEST_F(GameManagerCandles, TheFirstCandleThenTheSecondShowsTheKeyHoleAndUsesTheLighterUp) {
     lighterDoneElsewhere();
     EXPECT_EQ(lightFirstThen("Pushye1", "Pushye1b"),
-              (Events{"+yec2", "clip:yeAnim2", "-yemini2", "-yemic2", "+yemini4", "+yemic4", "play:Lighter",
-                      "flag:Gotye2", "+waxkeyhole", "-lighter_item", "play:Lighter"}));
+              (Events{"+yec2", "clip:yeAnim2:yeAnim2", "-yemini2", "-yemic2", "+yemini4", "+yemic4", "play:Lighter",
+                      "flag:Gotye2", "+waxkeyhole", "-lighter_item", "clip:yeAnim2:yeAnim2", "play:Lighter"}));
 }
 
 TEST_F(GameManagerCandles, TheSecondCandleThenTheFirstDoesTheSame) {
     lighterDoneElsewhere();
     EXPECT_EQ(lightFirstThen("Pushye1b", "Pushye1"),
-              (Events{"+yec1", "clip:yeAnim1", "-yemini1", "-yemic1", "+yemini3", "+yemic3", "play:Lighter",
-                      "flag:Gotye1", "+waxkeyhole", "-lighter_item", "play:Lighter"}));
+              (Events{"+yec1", "clip:yeAnim1:yeAnim1", "-yemini1", "-yemic1", "+yemini3", "+yemic3", "play:Lighter",
+                      "flag:Gotye1", "+waxkeyhole", "-lighter_item", "clip:yeAnim1:yeAnim1", "play:Lighter"}));
 }
 
 TEST_F(GameManagerBath, AfterARestartOneCandleCompletesThePairWithTheOtherOnesFlag) {

@@ -23,7 +23,7 @@ protected:
         w.events().unwatchAll();
         for (const char* flag : {"Gotbeddoor", "Gotsliced"})
             w.events().watch(std::string("flag:") + flag, [this, flag] { return w.save().has(flag); });
-        w.events().watch("clip:sliceAnim", [this] { return w.object("sliceAnim").get<sv::ClipAnimation>()->isPlaying(); });
+        w.events().watch("clip:sliceAnim:sliceAnim", [this] { return w.object("sliceAnim").get<sv::ClipAnimation>()->isPlaying(); });
         w.events().clear();
     }
     void restart() {
@@ -100,7 +100,7 @@ TEST_F(GameManagerBedroom, TheSlicerTakesOnlyTheSelectedLoveAndItsLidOpensAfter)
     EXPECT_EQ(pressed("Pushsetslicer"), Events{});
     EXPECT_EQ(pressed("Pushslicerlid"), Events{});
     w.press("Loveitem");
-    EXPECT_EQ(pressed("Pushsetslicer"), (Events{"-love_item", "-setslicer", "clip:sliceAnim", "play:Soft", "flag:Gotsliced"}));
+    EXPECT_EQ(pressed("Pushsetslicer"), (Events{"-love_item", "-setslicer", "clip:sliceAnim:sliceAnim", "play:Soft", "flag:Gotsliced"}));
     EXPECT_EQ(pressed("Pushslicerlid"), (Events{"-slicerlid", "play:Soft"}));
     // After a restart the lid opens without slicing again.
     restart();

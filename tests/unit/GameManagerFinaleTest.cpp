@@ -125,7 +125,7 @@ TEST_F(GameManagerFinale, TheBathBombGoesIntoTheBathOnlySelected) {
     w.events().clear();
     EXPECT_TRUE(w.pressed("Pushaddbomb").empty());
     select("bathbomb_item", "Bathbombitem");
-    EXPECT_EQ(w.pressed("Pushaddbomb"), (Events{"-bathbomb_item", "-addbathbomb", "clip:bathAnim", "play:Soft"}));
+    EXPECT_EQ(w.pressed("Pushaddbomb"), (Events{"-bathbomb_item", "-addbathbomb", "clip:bathAnim:bathAnim2", "play:Soft"}));
 }
 
 TEST_F(GameManagerFinale, TheOysterSauceIsTheDiningTablesLastPlace) {
@@ -135,7 +135,7 @@ TEST_F(GameManagerFinale, TheOysterSauceIsTheDiningTablesLastPlace) {
     EXPECT_TRUE(w.pressed("Pushsetoyster").empty()) << "the sauce not selected";
     select("oystersauce_item", "Oystersauceitem");
     EXPECT_EQ(w.pressed("Pushsetoyster"), (Events{"-oystersauce_item", "-setoyster", "-blueoysermini", "+oystersaucemini",
-                                                  "+oystermic", "clip:oysterAnim", "play:Soft"}));
+                                                  "+oystermic", "clip:oysterAnim:oysterAnim2", "play:Soft"}));
 }
 
 TEST_F(GameManagerFinale, TheLastLockerDoorOpensWithTheKeyOnceAndThenAlone) {

@@ -125,7 +125,7 @@ TEST_F(GameManagerHall, ItemUsesNeedTheirOwnItemSelected) {
 TEST_F(GameManagerHall, TheLighterMeltsTheRedCandleAndStaysInTheBar) {
     select("lighter", "Lighteritem");
     prepare({"-redcanmic1", "+redcanmic2", "-redcanmini1", "+redcanmini2", "+redmelt"});
-    const Events melt = {"clip:candleAnim", "play:Soft", "-redcanmic1", "+redcanmic2", "-redcanmini1",
+    const Events melt = {"clip:candleAnim:candleAnim", "play:Soft", "-redcanmic1", "+redcanmic2", "-redcanmini1",
                          "+redcanmini2",    "+redmelt",  "flag:Gotmelt"};
     EXPECT_EQ(pressed("Pushsetred"), melt);
     EXPECT_TRUE(w.visible("lighter_item"));
@@ -133,7 +133,7 @@ TEST_F(GameManagerHall, TheLighterMeltsTheRedCandleAndStaysInTheBar) {
     // A second use repeats everything but the flag, which is already there.
     clipsRunOut();
     prepare({"-redcanmic1", "+redcanmic2", "-redcanmini1", "+redcanmini2", "+redmelt"});
-    EXPECT_EQ(pressed("Pushsetred"), (Events{"clip:candleAnim", "play:Soft", "-redcanmic1", "+redcanmic2",
+    EXPECT_EQ(pressed("Pushsetred"), (Events{"clip:candleAnim:candleAnim", "play:Soft", "-redcanmic1", "+redcanmic2",
                                              "-redcanmini1", "+redcanmini2", "+redmelt"}));
 }
 
@@ -143,14 +143,14 @@ TEST_F(GameManagerHall, TheTableChainPassesTheBlueMarkingFromTheTulipToTheLemonT
              "-tulip_item"});
     EXPECT_EQ(pressed("Pushtulipblue"),
               (Events{"+tulipmini", "-tulipbluemini", "+bluetulipmini", "+blueiceteamini", "+tulipset", "+tulipmic",
-                      "-tulip_item", "clip:tulipblue", "clip:iceteablue", "play:Soft"}));
+                      "-tulip_item", "clip:tulipblue:tulipblueAnim", "clip:iceteablue:iceteablueAnim", "play:Soft"}));
 
     clipsRunOut();
     select("lemontea", "Lemonteaitem");
     prepare({"-lemontea_item", "-seticetea", "-blueiceteamini", "+lemonteamini", "+iceteamic", "+bluedropsmini"});
     EXPECT_EQ(pressed("Pushsettea"),
               (Events{"-lemontea_item", "-seticetea", "-blueiceteamini", "+lemonteamini", "+iceteamic",
-                      "+bluedropsmini", "clip:iceteablue", "clip:dropsAnim", "play:Soft"}));
+                      "+bluedropsmini", "clip:iceteablue:iceteablueAnim2", "clip:dropsAnim:dropsAnim", "play:Soft"}));
     EXPECT_TRUE(w.save().keys() == std::vector<std::string>{"Gotlemongamestart"}) << "the chain records no flag";
 }
 
@@ -160,7 +160,7 @@ TEST_F(GameManagerHall, IceAndFireInEitherOrderMeltTheIceOnTheSecond) {
     const Events ice = {"+ice1", "-setice", "-ice_item", "play:Soft", "flag:Gotsetice"};
     const Events fire = {"+fire", "-setfire", "play:Lighter", "flag:Gotsetfire"};
     const auto melting = [](Events events) {
-        events.push_back("clip:iceAnim");
+        events.push_back("clip:iceAnim:iceAnim");
         return events;
     };
     const struct {
@@ -203,7 +203,7 @@ TEST_F(GameManagerHall, AStoredFireMakesTheFirstIcePlacementMelt) {
     prepare({"+ice1", "-setice"});
     select("ice", "Iceitem");
     EXPECT_EQ(pressed("Pushsetice"), (Events{"+ice1", "-setice", "-ice_item", "play:Soft", "flag:Gotsetice",
-                                             "clip:iceAnim"}));
+                                             "clip:iceAnim:iceAnim"}));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ const std::vector<Lock> kLocks = {
     {"tile",
      wheels({dialsOf("TLLock", "TLLockpicture", {"Pushtl1"}), dialsOf("TLBLock", "TLBLockpicture", {"Pushtl2"}),
              dialsOf("TLCLock", "TLCLockpicture", {"Pushtl3"})}),
-     7, {6, 1, 5}, "Gotseepot", "tileAnim", nullptr, {"+unlock5", "play:Unlock", "clip:tileAnim", "play:Click"}},
+     7, {6, 1, 5}, "Gotseepot", "tileAnim", nullptr, {"+unlock5", "play:Unlock", "clip:tileAnim:tileAnim", "play:Click"}},
     {"love", dialsOf("LOVLock", "LOVLockpicture", {"Pushlov1", "Pushlov2", "Pushlov3", "Pushlov4", "Pushlov5"}), 8,
      {4, 1, 5, 2, 6}, "Gotlovepaper", nullptr, "Gotlovelock",
      {"+unlock8", "-lovelock", "-lovepaper_item", "play:Unlock", "flag:Gotlovelock", "play:Click"},
@@ -69,7 +69,7 @@ const std::vector<Lock> kLocks = {
      dialsOf("STLock", "STLockpicture",
              {"Pushst1", "Pushst2", "Pushst3", "Pushst4", "Pushst5", "Pushst6", "Pushst7", "Pushst8", "Pushst9"}),
      2, {1, 1, 1, 1, 0, 0, 1, 1, 0}, "Gotseestone", "midcardAnim", nullptr,
-     {"+unlock9", "-stonelock", "clip:midcardAnim", "play:Unlock", "play:Click"},
+     {"+unlock9", "-stonelock", "clip:midcardAnim:midcardAnim", "play:Unlock", "play:Click"},
      "Pushstonelock", "Pushstonelockclose", "stonelockBig"},
     {"locker", dialsOf("LKLock", "LKLockpicture", {"Pushlk1", "Pushlk2", "Pushlk3", "Pushlk4"}), 9, {7, 8, 2, 6},
      "Gotemptycup", nullptr, "Gotm1locker",
@@ -79,7 +79,7 @@ const std::vector<Lock> kLocks = {
      wheels({dialsOf("CLOLock", "CLOLockpicture", {"Pushclo1"}), dialsOf("CLOBLock", "CLOBLockpicture", {"Pushclo2"}),
              dialsOf("CLOCLock", "CLOCLockpicture", {"Pushclo3"})}),
      6, {1, 3, 5}, "Gotdomino", "clockAnim", nullptr,
-     {"+unlock12", "clip:hariAnim", "-clockback", "+circleya", "play:Unlock", "play:Click"}},
+     {"+unlock12", "clip:clockAnim:hariAnim", "-clockback", "+circleya", "play:Unlock", "play:Click"}},
 };
 
 std::string picture(const Dial& dial, int value) { return std::string(dial.pictures) + "_" + std::to_string(value); }
@@ -104,9 +104,7 @@ TEST(GameManagerLocks, EveryLockTurnsWrapsWaitsForItsFlagAndOpensOnEveryMatch) {
         SCOPED_TRACE(lock.name);
         GameManagerWorld w;
         w.start();
-        if (lock.animation)
-            w.events().watch(std::string("clip:") + sv::testing::kAnimationClips.at(lock.animation).front(),
-                             [&w, &lock] { return w.object(lock.animation).get<sv::ClipAnimation>()->isPlaying(); });
+        if (lock.animation) w.watchClipsOf({lock.animation});
         if (lock.flag) w.events().watch(std::string("flag:") + lock.flag, [&w, &lock] { return w.save().has(lock.flag); });
         undoSuccess(w, lock);
         w.events().clear();

@@ -125,14 +125,14 @@ struct UseCase {
 TEST_F(GameManagerNightTown, ItemUsesActOnlyWithTheirItemSelectedAndUseItUp) {
     const std::vector<UseCase> cases = {
         {"Pushsetmidin", "midcard_item", "Midcarditem",
-         {"-midcard_item", "-setmidin", "clip:midinAnim", "play:Soft", "flag:Gotmidin"}},
+         {"-midcard_item", "-setmidin", "clip:midinAnim:midinAnim", "play:Soft", "flag:Gotmidin"}},
         {"Pushsetfork", "fork_item", "Forkitem",
-         {"-fork_item", "-setfork", "-elelock", "+unlock11", "clip:forkAnim", "clip:eleAnim", "play:Unlock", "+toelevator"}},
+         {"-fork_item", "-setfork", "-elelock", "+unlock11", "clip:forkAnim:forkAnim", "clip:eleAnim:eleAnim", "play:Unlock", "+toelevator"}},
         {"Pushsetlemoncream", "cream_item", "Creamitem",
          {"-cream_item", "-setlemoncream", "+creamset", "play:Soft", "flag:Gotsetlemoncream"}},
         {"Pushsetspcream", "spcream_item", "Spcreamitem",
-         {"-spcream_item", "-setspcream", "-creambluemini", "+blueoysermini", "+spcreammini", "+creammic", "clip:creamAnim",
-          "clip:oysterAnim", "play:Soft"}},
+         {"-spcream_item", "-setspcream", "-creambluemini", "+blueoysermini", "+spcreammini", "+creammic", "clip:creamAnim:creamAnim2",
+          "clip:oysterAnim:oysterAnim", "play:Soft"}},
         {"Pushsetminikey", "minikey_item", "Minikeyitem",
          {"-minikey_item", "-setminikey", "-dominolid1", "+dominolid2", "play:Unlock", "flag:Gotdomino"}},
     };
@@ -153,7 +153,7 @@ TEST_F(GameManagerNightTown, ItemUsesActOnlyWithTheirItemSelectedAndUseItUp) {
 TEST_F(GameManagerNightTown, TheCatTakesTheCoinsOnlyOnceAllThreeWereEverPickedUp) {
     const Events talks = {"+creamcom"};
     const Events takes = {"-talkice", "-creamcom", "-coin1_item", "-coin2_item", "-coin3_item", "play:Cutlery",
-                          "clip:lemoncreamAnim"};
+                          "clip:lemoncreamAnim:lemoncreamAnim"};
     EXPECT_EQ(w.pressed("Pushcreamcat"), talks);
     w.press("Pushgetcoin1");
     w.press("Pushgetcoin2");
@@ -169,27 +169,25 @@ TEST_F(GameManagerNightTown, TheCatTakesTheCoinsOnlyOnceAllThreeWereEverPickedUp
     w.restart();
     w.object("creamcom").setActive(true);
     w.events().clear();
-    EXPECT_EQ(w.pressed("Pushcreamcat"), (Events{"-talkice", "-creamcom", "play:Cutlery", "clip:lemoncreamAnim"}));
+    EXPECT_EQ(w.pressed("Pushcreamcat"), (Events{"-talkice", "-creamcom", "play:Cutlery", "clip:lemoncreamAnim:lemoncreamAnim"}));
 }
 
 TEST_F(GameManagerNightTown, TheLeverSprinklesTheCreamOnceItIsInTheMachineAlsoAfterAReload) {
-    EXPECT_EQ(w.pressed("Pushlever"), (Events{"play:Lever", "clip:sprinkleAnim"}));
+    EXPECT_EQ(w.pressed("Pushlever"), (Events{"play:Lever", "clip:sprinkleAnim:sprinkleAnim"}));
     EXPECT_FALSE(w.visible("levercover"));
     w.save().record("Gotsetlemoncream");
     w.restart();
-    w.events().unwatchAll();
-    w.events().clear();
-    EXPECT_EQ(w.pressed("Pushlever"), (Events{"play:Lever", "+levercover"}));
+    EXPECT_EQ(w.pressed("Pushlever"), (Events{"play:Lever", "clip:sprinkleAnim:sprinkleAnim2", "+levercover"}));
 }
 
 TEST_F(GameManagerNightTown, YesTakesTheCountersButtonAwayNoOnlyClosesThePrompt) {
-    EXPECT_EQ(w.pressed("Pushcounter"), (Events{"+hapinessAnim", "clip:hapinessAnim"}));
+    EXPECT_EQ(w.pressed("Pushcounter"), (Events{"+hapinessAnim", "clip:hapinessAnim:hapinessAnim"}));
     EXPECT_EQ(w.pressed("Pushahno"), (Events{"-hapinessAnim"}));
     EXPECT_TRUE(w.visible("counter"));
     w.press("Pushcounter");
     w.world().wait(1.0);
     w.events().clear();
-    EXPECT_EQ(w.pressed("Pushyes"), (Events{"clip:hapinessAnim", "-counter"}));
+    EXPECT_EQ(w.pressed("Pushyes"), (Events{"clip:hapinessAnim:hapinessAnim2", "-counter"}));
     EXPECT_TRUE(w.visible("hapinessAnim"));
 }
 

@@ -116,14 +116,14 @@ struct UseCase {
 TEST_F(GameManagerPool, UsesNeedTheirItemSelectedAndUseItUp) {
     const std::vector<UseCase> cases = {
         {"Pushsetsticker", "Stickeritem", "sticker_item", "stickertoggle",
-         {"+bluedoormini", "-setsticker", "-sticker_item", "clip:stickerAnim", "play:Soft"}},
+         {"+bluedoormini", "-setsticker", "-sticker_item", "clip:stickerAnim:stickerAnim", "play:Soft"}},
         // Only the lemon is tested: the button sits on the tea's close-up.
         {"Pushsetlemon", "Lemonitem", "lemon_item", "lemontoggle",
          {"+lemontea_item", "+lemonteaBig", "-teaBig", "-lemon_item", "-tea_item", "play:Item"}},
         {"Pushgivebook", "Bookitem", "book_item", "booktoggle",
-         {"+sleepingmini", "-book_item", "-givebook", "-readingmini", "clip:poolgirlAnim", "play:Soft"}},
+         {"+sleepingmini", "-book_item", "-givebook", "-readingmini", "clip:poolgirlAnim:poolgirlAnim", "play:Soft"}},
         {"Pushsetwax", "Waxitem", "wax_item", "waxtoggle",
-         {"-wax_item", "-setwax", "-armhairmini", "clip:armAnim", "play:Wax", "flag:Gotseearmpit"}},
+         {"-wax_item", "-setwax", "-armhairmini", "clip:armAnim:armAnim", "play:Wax", "flag:Gotseearmpit"}},
     };
     for (const UseCase& c : cases) {
         SCOPED_TRACE(c.handler);

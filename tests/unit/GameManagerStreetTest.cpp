@@ -174,15 +174,14 @@ TEST_F(GameManagerStreet, TheWomanInTheRainWantsTheLoveSliced) {
 }
 
 TEST_F(GameManagerStreet, TheDropsFillTheTableChainsThirdPlaceOnlyWhenSelected) {
-    for (const char* clip : {"dropsAnim", "creamAnim"})
-        w.events().watch(std::string("clip:") + clip, [this, clip] { return w.object(clip).get<sv::ClipAnimation>()->isPlaying(); });
+    w.watchClipsOf({"dropsAnim", "creamAnim"});
     prepare({"-bluedropsmini"});
     EXPECT_EQ(pressed("Pushsetdrops"), Events{});
     w.object("drops_item").setActive(true);
     EXPECT_EQ(pressed("Pushsetdrops"), Events{});
     w.press("Dropsitem");
     EXPECT_EQ(pressed("Pushsetdrops"), (Events{"-drops_item", "-setdrops", "-bluedropsmini", "+dropstablemini", "+creambluemini",
-                                               "+dropsmic", "clip:dropsAnim", "clip:creamAnim", "play:Soft"}));
+                                               "+dropsmic", "clip:dropsAnim:dropsAnim2", "clip:creamAnim:creamAnim", "play:Soft"}));
 }
 
 // The board's presses by button, with "Gotpaper" or not, and what the log and the box show.

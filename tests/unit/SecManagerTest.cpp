@@ -122,7 +122,7 @@ TEST_F(SecManagerTest, TheTapToysShowHideAndSoundInOrder) {
 }
 
 TEST_F(SecManagerTest, TheScoopPlaysItsClipAndLeavesTheBallToIt) {
-    EXPECT_EQ(pressed("Pushgetscoop"), (Events{"clip:scoopAnim", "-getscoop"}));
+    EXPECT_EQ(pressed("Pushgetscoop"), (Events{"clip:scoopAnim:scoopAnim", "-getscoop"}));
     EXPECT_FALSE(w.visible("icetop")) << "the clip shows the ball, not the handler";
 }
 
@@ -143,14 +143,14 @@ TEST_F(SecManagerTest, OystersAndDumplingsStayEatenInAnyOrderUntilTheSceneIsLoad
 }
 
 TEST_F(SecManagerTest, TheHandleClacksOnEveryTapButDropsOnceWithinTheDropTime) {
-    EXPECT_EQ(pressed("PushHandle"), (Events{"play:Gacha", "clip:dropAnimator"}));
+    EXPECT_EQ(pressed("PushHandle"), (Events{"play:Gacha", "clip:dropAnimator:sourAnim1"}));
     EXPECT_TRUE(game::SecManagerInspector::dropRunning(w.sec()));
     w.world().wait(0.5);
     EXPECT_EQ(pressed("PushHandle"), (Events{"play:Gacha"}));
     w.world().wait(0.6);
     EXPECT_FALSE(game::SecManagerInspector::dropRunning(w.sec()));
     w.world().wait(0.2);
-    EXPECT_EQ(pressed("PushHandle"), (Events{"play:Gacha", "clip:dropAnimator"}));
+    EXPECT_EQ(pressed("PushHandle"), (Events{"play:Gacha", "clip:dropAnimator:sourAnim1"}));
 }
 
 // A dispenser drawn without an animator: the drop still holds the handle for its time, and
@@ -188,7 +188,7 @@ TEST_F(SecManagerTest, EatingTheCandyHidesItAndFiresTheSecondTrigger) {
     w.press("PushHandle");
     w.world().wait(1.5);
     w.object("candy").setActive(true);  // what the drop's clip does in the real scene
-    EXPECT_EQ(pressed("Eatcandy"), (Events{"-candy", "clip:dropAnimator"}));
+    EXPECT_EQ(pressed("Eatcandy"), (Events{"-candy", "clip:dropAnimator:sourAnim2"}));
 }
 
 TEST_F(SecManagerTest, LeavingTheDispenserHidesAnUneatenCandyForGood) {
@@ -290,7 +290,7 @@ TEST_F(SecManagerTest, ThePerfectDonutPlaysYumAndEndsTheStationsWork) {
     EXPECT_TRUE(w.sec().haveperfdonut);
     w.object("perfcom").setActive(true);
     w.events().clear();
-    EXPECT_EQ(pressed("Pushgivedonut"), (Events{"clip:yumAnim", "-donutitem", "-perfcom", "-givedonut"}));
+    EXPECT_EQ(pressed("Pushgivedonut"), (Events{"clip:yumAnim:yumAnim", "-donutitem", "-perfcom", "-givedonut"}));
     EXPECT_TRUE(w.visible("donutBig")) << "giving does not close the close-up";
     EXPECT_TRUE(w.toggle("donuttoggle").isOn());
 }
@@ -342,7 +342,7 @@ TEST_F(SecManagerTest, ARebuildIsJudgedOnlyByItsOwnChoices) {
     build({"Pushbananabtn", "Pushcocobtn", "Pushstrawbtn"});
     w.press("Pushgetdonut");
     EXPECT_TRUE(w.sec().haveperfdonut);
-    EXPECT_EQ(pressed("Pushgivedonut"), (Events{"clip:yumAnim", "-donutitem", "-givedonut"}));
+    EXPECT_EQ(pressed("Pushgivedonut"), (Events{"clip:yumAnim:yumAnim", "-donutitem", "-givedonut"}));
 }
 
 TEST_F(SecManagerTest, TheReceiverAsksForTheDonutWhenNoneIsSelected) {

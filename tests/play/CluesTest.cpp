@@ -8,62 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/GameManager/GameManager.h"
 #include "Scripts/Juice.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "tests/fixtures/GameManagerInspector.h"
 #include "tests/play/ClueReading.h"
 #include "tests/play/PlaySession.h"
 #include "tests/support/CaseName.h"
 
-namespace game {
-
-// The game's own solutions, as its tables hold them.
-struct GameManagerInspector {
-    struct Lock {
-        std::vector<int> code;
-        int values;
-        std::vector<const sv::SceneObject*> dials;  // in code order
-        std::vector<sv::play::ValuePictures> pictures;  // per dial
-    };
-    static std::vector<Lock> locks(const GameManager& g) {
-        std::vector<Lock> out;
-        for (const GameManager::CombinationLock& lock : GameManager::combinationLocks()) {
-            Lock l{lock.code, lock.values, {}, {}};
-            for (const GameManager::LockWheel& wheel : lock.wheels) {
-                const auto& dials = (g.*wheel.dials).items();
-                for (const sv::SceneObject* d : dials) {
-                    l.dials.push_back(d);
-                    l.pictures.push_back((g.*wheel.pictures).items());
-                }
-            }
-            out.push_back(std::move(l));
-        }
-        return out;
-    }
-    struct Step {
-        std::string button;
-        bool GameManager::* when;
-    };
-    static std::vector<std::vector<Step>> sequences() {
-        std::vector<std::vector<Step>> out;
-        for (const GameManager::Area* area : GameManager::areas())
-            for (const GameManager::ButtonSequence& sequence : area->sequences) {
-                std::vector<Step> steps;
-                for (const GameManager::SequenceStep& step : sequence.steps) steps.push_back({step.button, step.when});
-                out.push_back(std::move(steps));
-            }
-        return out;
-    }
-    // The board's switches in number order: on in the pattern, or not.
-    static std::vector<int> boardPattern() {
-        std::vector<int> out;
-        for (const GameManager::BoardSwitch& s : GameManager::boardSwitches()) out.push_back(s.inPattern ? 1 : 0);
-        return out;
-    }
-};
-
-}  // namespace game
 
 namespace sv::play {
 namespace {
@@ -223,7 +175,7 @@ TEST_P(SequenceClueTest, TheClueDrawsThePressesInOrder) {
     const std::vector<bool game::GameManager::*> pans = {&game::GameManager::pan1on, &game::GameManager::pan2on,
                                                          &game::GameManager::pan3on, &game::GameManager::pan4on};
     std::vector<int> expected;
-    for (const auto& step : sequences[c.sequence]) {
+    for (const auto& step : sequences[c.sequence].steps) {
         if (c.byButton) {
             expected.push_back(static_cast<int>(std::ranges::find(c.symbols, step.button) - c.symbols.begin()));
         } else {

@@ -6,17 +6,10 @@
 #include <iterator>
 #include <functional>
 
+#include "tests/fixtures/GameManagerInspector.h"
 #include "tests/fixtures/GameManagerScene.h"
 
 namespace game {
-
-struct GameManagerInspector {
-    // The slots in slot order, as the table of sounds names them.
-    static std::vector<SoundSource*> slots(const GameManager& g) {
-        return {g.Locked, g.Click, g.Item, g.Unlock, g.Door,    g.Slide, g.Swish, g.Paper,  g.Cabi,    g.Drop,    g.Bite1,
-                g.Water,  g.Cloth, g.Gulp, g.Lever,  g.Soft,    g.Cutlery, g.Wax, g.Oyster, g.Lighter, g.Keyboard};
-    }
-};
 
 namespace {
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -295,37 +297,47 @@ TEST_F(SecManagerTest, ThePerfectDonutPlaysYumAndEndsTheStationsWork) {
     EXPECT_TRUE(w.toggle("donuttoggle").isOn());
 }
 
-struct WrongDonut {
-    std::vector<std::string> choices;
+// The three stages' choices, as the station's panels offer them.
+const std::vector<std::vector<std::string>> kDonutStages = {
+    {"Pushrasberrybtn", "Pushbananabtn", "Pushbluebtn", "Pushpisbtn"},
+    {"Pushcocobtn", "Pushalmondbtn", "Pushrainbtn", "Pushcookiebtn"},
+    {"Pushlovbtn", "Pushstrawbtn", "Pushorbtn", "Pushcatbtn", "Pushmarbtn", "Pushhonbtn"},
 };
 
-TEST_F(SecManagerTest, AnyOtherDonutIsRefusedAndTheStationStartsAgain) {
-    const std::vector<WrongDonut> cases = {
-        {{"Pushbananabtn", "Pushcocobtn", "Pushlovbtn"}},
-        {{"Pushrasberrybtn", "Pushcocobtn", "Pushstrawbtn"}},
-        {{"Pushbananabtn", "Pushalmondbtn", "Pushstrawbtn"}},
-        {{"Pushpisbtn", "Pushcookiebtn", "Pushhonbtn"}},
-        {{"Pushbluebtn", "Pushrainbtn", "Pushmarbtn"}},
-    };
+// Every one of the 96 donuts, built on a fresh station and given: one is taken with thanks,
+// every other is refused and the station starts again.
+TEST_F(SecManagerTest, OfAllNinetySixDonutsOnlyBananaCoconutStrawberryIsTakenEveryOtherRefused) {
     const char* layers[] = {"rasdo", "banado", "pisdo", "bludo", "spcoco", "spalmond", "sprain", "spcookie", "spstraw",
                             "splov", "spor", "spcat", "spmar", "sphon"};
-    for (const WrongDonut& c : cases) {
-        build(c.choices);
-        w.press("Pushgetdonut");
-        EXPECT_TRUE(booleansClear()) << "cleared the moment a donut that is not perfect is taken";
-        w.press("Donutitem");
-        w.press("Pushgivedonut");
-        EXPECT_TRUE(w.object("notthis").activeSelf());
-        EXPECT_FALSE(w.object("donutitem").activeSelf());
-        EXPECT_FALSE(w.object("enjoy").activeSelf());
-        EXPECT_TRUE(w.object("donut1").activeSelf());
-        for (const char* layer : layers)
-            for (const std::string& name : {std::string(layer), std::string(layer) + "big"})
-                EXPECT_FALSE(w.object(name).activeSelf()) << name;
-        for (const char* icon : {"banadoitem", "rasdoitem", "bludoitem", "pisdoitem"}) EXPECT_FALSE(w.object(icon).activeSelf());
-        EXPECT_TRUE(w.object("givedonut").activeSelf());
-        w.press("Closedonut");
-    }
+    std::vector<std::vector<std::string>> taken;
+    for (const std::string& first : kDonutStages[0])
+        for (const std::string& second : kDonutStages[1])
+            for (const std::string& third : kDonutStages[2]) {
+                const std::vector<std::string> choices = {first, second, third};
+                SCOPED_TRACE(first + " " + second + " " + third);
+                w.restart();
+                build(choices);
+                takeAndSelect();
+                w.events().clear();
+                w.press("Pushgivedonut");
+                const Events given = w.events().take();
+                if (std::ranges::find(given, "clip:yumAnim:yumAnim") != given.end()) {
+                    taken.push_back(choices);
+                    continue;
+                }
+                EXPECT_TRUE(booleansClear()) << "cleared the moment a donut that is not perfect is taken";
+                EXPECT_TRUE(w.object("notthis").activeSelf());
+                EXPECT_FALSE(w.object("donutitem").activeSelf());
+                EXPECT_FALSE(w.object("enjoy").activeSelf());
+                EXPECT_TRUE(w.object("donut1").activeSelf());
+                for (const char* layer : layers)
+                    for (const std::string& name : {std::string(layer), std::string(layer) + "big"})
+                        EXPECT_FALSE(w.object(name).activeSelf()) << name;
+                for (const char* icon : {"banadoitem", "rasdoitem", "bludoitem", "pisdoitem"})
+                    EXPECT_FALSE(w.object(icon).activeSelf());
+                EXPECT_TRUE(w.object("givedonut").activeSelf());
+            }
+    EXPECT_EQ(taken, (std::vector<std::vector<std::string>>{{"Pushbananabtn", "Pushcocobtn", "Pushstrawbtn"}}));
 }
 
 TEST_F(SecManagerTest, ARebuildIsJudgedOnlyByItsOwnChoices) {

@@ -18,10 +18,19 @@ SANITIZER_OPTIONS = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_us
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	DBUS_SESSION_BUS_ADDRESS=$(or $(DBUS_SESSION_BUS_ADDRESS),disabled:)
 
+# The web page: `make web` builds it into $(WEB_OUT) (its libraries first, once, by
+# scripts/build-web-deps); `make serve-web` serves it on localhost; `make web-test` plays it
+# in Chromium.
+WEB_OUT ?= build-web
+WEB_BUILD ?= build-web-cmake
+WEB_DEPS ?= $(CURDIR)/build-web-deps/prefix
+WEB_PORT ?= 8080
+WEB_ENV = NODE_PATH=/usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
+
 # Where `make install` puts the game.
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test screens gallery bench compare clean sanitize fuzz install package
+.PHONY: all deps configure build run test screens gallery bench compare clean sanitize fuzz install package web serve-web web-test
 
 all: build
 
@@ -74,5 +83,19 @@ install: build
 package: build
 	cd $(BUILD) && cpack
 
+web:
+	@scripts/build-web-deps $(WEB_DEPS)
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DSV_WEB_DEPS=$(WEB_DEPS) -DSV_WEB_OUT=$(CURDIR)/$(WEB_OUT) >/dev/null
+	$(WEB_ENV) cmake --build $(WEB_BUILD)
+
+serve-web:
+	@test -e $(WEB_OUT)/index.html || { echo "no $(WEB_OUT)/index.html: make web first" >&2; exit 1; }
+	@echo "Sunnyvilla on http://localhost:$(WEB_PORT)/"
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_OUT) $(WEB_PORT)
+
+web-test: web
+	web/test/run $(WEB_OUT)
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WEB_OUT)

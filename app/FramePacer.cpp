@@ -6,7 +6,12 @@ namespace sv {
 
 void FramePacer::endFrame() {
     const Clock::duration wait = waitAfterFrame(Clock::now());
+#ifndef __EMSCRIPTEN__
     if (wait > Clock::duration::zero()) std::this_thread::sleep_for(wait);
+#else
+    // The page's frames come when the browser draws it; sleeping there would only spin.
+    static_cast<void>(wait);
+#endif
 }
 
 // Deadlines follow each other, so sleeping never accumulates drift; a frame that came in

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Scripts/Registry.h"
+#include "platform/core/Beside.h"
 
 namespace sv {
 
@@ -62,7 +63,7 @@ Game::Game(const Options& options, FrontEnd frontEnd, const AudioBackendFactory&
     const std::filesystem::path contentDir = contentDirectoryFor(options);
     if (meanwhile) {
         // Leaving early, the future waits for the reading to end; what it threw is dropped.
-        auto reading = std::async(std::launch::async, [&] { return std::make_unique<ContentLibrary>(contentDir, registry_); });
+        auto reading = std::async(kBeside, [&] { return std::make_unique<ContentLibrary>(contentDir, registry_); });
         meanwhile();
         content_ = reading.get();
     } else {

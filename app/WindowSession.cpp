@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/EmptyComposeTable.h"
+#include "platform/core/Beside.h"
 #include "platform/render/SceneRenderer.h"
 
 namespace sv {
@@ -85,7 +86,7 @@ WindowSession::WindowSession(const Options& options, const WindowConfig& config)
     // fonts on a thread of their own: none needs the content. Where SDL fails, leaving waits
     // for the fonts and drops what they threw, so the display's fault is the one reported.
     game_ = std::make_unique<Game>(options, FrontEnd::Window, config.audio, [this, &config] {
-        auto opening = std::async(std::launch::async, [files = config.fonts] {
+        auto opening = std::async(kBeside, [files = config.fonts] {
             auto fonts = std::make_unique<Fonts>(files ? *files : FontFiles::locate(), spareEmojiFaces());
             fonts->warmUp();
             return fonts;

@@ -11,6 +11,7 @@
 #include "platform/content/JsonFiles.h"
 #include "platform/content/SceneBuilder.h"
 #include "platform/content/WorkAhead.h"
+#include "platform/core/Beside.h"
 #include "platform/core/Scene.h"
 
 namespace sv {
@@ -54,7 +55,7 @@ ContentLibrary::ContentLibrary(std::filesystem::path root, const ClassRegistry& 
     const Files found(root_);
     JsonFiles files(found.readAhead(), root_);
     // Pictures, sounds and clips on a thread of their own: the scenes need only the templates.
-    auto media = std::async(std::launch::async, [&] { readMedia(found, files); });
+    auto media = std::async(kBeside, [&] { readMedia(found, files); });
     std::exception_ptr scenesFailed;
     try {
         readScenes(found, files);

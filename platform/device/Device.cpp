@@ -11,6 +11,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/core/Log.h"
 
 extern char** environ;
@@ -79,6 +83,11 @@ bool isOpenableUrl(const std::string& url) {
 }
 
 void openWithXdgOpen(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+    // In a web page: a new tab, which gets no hold on the game's.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+    return;
+#endif
     std::string program = "xdg-open";
     std::vector<char*> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
@@ -91,6 +100,11 @@ void openWithXdgOpen(const std::string& url) {
 }
 
 Reachability probeInterfaces() {
+#ifdef __EMSCRIPTEN__
+    // In a web page the browser's online state stands for the interfaces.
+    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) ? Reachability::ReachableViaLocalAreaNetwork
+                                                            : Reachability::NotReachable;
+#endif
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return Reachability::NotReachable;
     Reachability result = Reachability::NotReachable;

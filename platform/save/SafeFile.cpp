@@ -14,6 +14,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace sv {
 namespace {
 
@@ -57,6 +61,11 @@ std::string syncDirectory(const fs::path& directory) {
     const FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd) return failure("opening directory", directory);
     if (::fsync(fd.get()) != 0) return failure("fsync of", directory);
+#ifdef __EMSCRIPTEN__
+    // In a web page the files live in memory; the page stores the folder in IndexedDB, in
+    // one transaction, so what is stored is this state of it or the one before.
+    EM_ASM({ if (Module.persistSaves) Module.persistSaves(); });
+#endif
     return {};
 }
 
@@ -90,8 +99,10 @@ std::string writeTemporary(const fs::path& file, std::string_view contents, fs::
 
 // rename() that fails with EEXIST rather than replace `to`.
 int renameNoReplace(const fs::path& from, const fs::path& to) {
+#ifndef __EMSCRIPTEN__
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return -1;
+#endif
     // The file system lacks the flag; the save directory has one writer, so looking first will do.
     struct stat existing {};
     if (::lstat(to.c_str(), &existing) == 0) {
@@ -166,6 +177,11 @@ void removeStaleTemporaries(const fs::path& file) {
 }
 
 DirectoryLock::Outcome DirectoryLock::tryLock(const fs::path& directory, std::optional<DirectoryLock>& lock, std::string& error) {
+#ifdef __EMSCRIPTEN__
+    // The page asked the browser for a lock on the save before the game started; another
+    // tab of the game holds it.
+    if (EM_ASM_INT({ return Module.saveHeldElsewhere ? 1 : 0; })) return Outcome::HeldElsewhere;
+#endif
     DirectoryLock held(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (held.fd_ < 0) {
         error = failure("opening directory", directory);

@@ -1,0 +1,147 @@
+// Sunnyvilla in a web page: the window front end on the page's canvas, driven by the
+// browser's animation frames, and the headless driver behind a function the page calls.
+//
+// The page (shell.html) passes the options as the program's arguments: the save folder
+// (kept in IndexedDB), the content and fonts it loaded, the browser's language, and what the
+// address adds after "?args=". sunnyvilla.drive(line) runs one driver command and answers
+// as --headless does; its first call ends the played session and starts the driver's game
+// on the same save, so a walkthrough plays from the title as it does headless.
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Driver.h"
+#include "app/Options.h"
+#include "app/TappableControls.h"
+#include "app/WindowSession.h"
+#include "platform/content/ContentError.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Text.h"
+#include "web/WebSpeech.h"
+
+namespace {
+
+// The page's one game: played on the canvas, or by the driver once the page asks for it.
+struct Page {
+    sv::Options options;
+    std::optional<sv::WindowSession> session;
+    std::optional<sv::Driver> driver;
+    std::string answer;  // what the last call handed to the page
+};
+
+Page& page() {
+    static Page thePage;
+    return thePage;
+}
+
+sv::FontFiles pageFonts() { return {"/fonts/regular.otf", "/fonts/bold.otf", "/fonts/emoji.ttf"}; }
+
+void frame() {
+    Page& p = page();
+    if (!p.session) return;
+    try {
+        if (!p.session->step()) p.session.reset();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "sunnyvilla: %s\n", e.what());
+        p.session.reset();
+    }
+}
+
+const char* hand(std::string text) {
+    page().answer = std::move(text);
+    return page().answer.c_str();
+}
+
+sv::Game* shownGame() {
+    Page& p = page();
+    if (p.driver) return &p.driver->game();
+    return p.session ? &p.session->game() : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+// One driver command line; the answer as --headless prints it.
+EMSCRIPTEN_KEEPALIVE const char* sv_drive(const char* line) {
+    Page& p = page();
+    try {
+        if (!p.driver) {
+            p.session.reset();
+            p.driver.emplace(p.options);
+        }
+        return hand(p.driver->execute(line));
+    } catch (const std::exception& e) {
+        return hand(std::string("error: ") + e.what());
+    }
+}
+
+// What `state` answers, for the game the page shows; "" before it runs.
+EMSCRIPTEN_KEEPALIVE const char* sv_state() {
+    sv::Game* game = shownGame();
+    return hand(game ? sv::Driver::stateOf(*game) : "");
+}
+
+// The controls a tap reaches now, with their places on the page (CSS pixels from the
+// canvas's corner), for clicking them as a player does.
+EMSCRIPTEN_KEEPALIVE const char* sv_controls() {
+    Page& p = page();
+    nlohmann::json list = nlohmann::json::array();
+    if (p.session) {
+        for (const auto& c : sv::tappableControls(p.session->game().runtime())) {
+            const sv::Vec2 centre = p.session->letterbox().toWindow({c.rect.x + c.rect.w / 2, c.rect.y + c.rect.h / 2});
+            list.push_back({{"name", c.name}, {"handlers", c.handlers}, {"page", {centre.x, centre.y}}});
+        }
+    }
+    return hand(list.dump());
+}
+
+// Every text shown now, in drawing order.
+EMSCRIPTEN_KEEPALIVE const char* sv_texts() {
+    nlohmann::json list = nlohmann::json::array();
+    if (sv::Game* game = shownGame())
+        if (sv::Scene* scene = game->runtime().scene())
+            for (const sv::Text* text : scene->componentsOnActiveObjects<sv::Text>()) list.push_back(text->text.value());
+    return hand(list.dump());
+}
+
+EMSCRIPTEN_KEEPALIVE int sv_frames_drawn() {
+    Page& p = page();
+    return p.session ? static_cast<int>(p.session->framesDrawn()) : -1;
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+    Page& p = page();
+    try {
+        p.options = sv::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "sunnyvilla: %s\n", e.what());
+        return 2;
+    }
+    // The page has one canvas; SDL's video is the browser's.
+    setenv("SDL_VIDEODRIVER", "emscripten", 1);
+    try {
+        sv::WindowConfig config;
+        config.fonts = pageFonts();
+        config.desktop.voice = sv::openWebSpeech;
+        p.session.emplace(p.options, config);
+    } catch (const sv::ContentError& e) {
+        std::fprintf(stderr, "sunnyvilla: the content is malformed: %s\n", e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "sunnyvilla: %s\n", e.what());
+        return 1;
+    }
+    // The browser calls each frame when it draws the page; main returns and the page lives on.
+    emscripten_set_main_loop(frame, 0, 0);
+    return 0;
+}

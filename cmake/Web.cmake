@@ -19,7 +19,9 @@ file(CREATE_LINK ${SV_NLOHMANN_DIR}/nlohmann ${CMAKE_BINARY_DIR}/host-headers/nl
 add_library(sv_web_libraries INTERFACE)
 target_include_directories(sv_web_libraries SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/host-headers ${SV_WEB_DEPS}/include
   ${SV_WEB_DEPS}/include/SDL2)
-foreach(lib SDL2_ttf harfbuzz freetype png16 z SDL2 unibreak)
+# libunibreak's place is taken by web/linebreak/.
+target_include_directories(sv_web_libraries INTERFACE ${CMAKE_SOURCE_DIR}/web/linebreak)
+foreach(lib SDL2_ttf harfbuzz freetype png16 z SDL2)
   target_link_libraries(sv_web_libraries INTERFACE ${SV_WEB_DEPS}/lib/lib${lib}.a)
 endforeach()
 
@@ -49,9 +51,12 @@ add_custom_target(sv_web_fonts DEPENDS ${SV_WEB_FONTS}/regular.otf)
 add_dependencies(sunnyvilla_web sv_web_fonts)
 
 set(SV_WEB_OUT "${CMAKE_SOURCE_DIR}/build-web" CACHE PATH "Where the page goes")
-set_target_properties(sunnyvilla_web PROPERTIES OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${SV_WEB_OUT})
+# The page is web/index.html as written, beside the script emcc makes (index.js, index.wasm
+# and index.data, the content and fonts packed).
+set_target_properties(sunnyvilla_web PROPERTIES OUTPUT_NAME index SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SV_WEB_OUT})
+add_custom_command(TARGET sunnyvilla_web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${SV_WEB_OUT}/index.html)
 target_link_options(sunnyvilla_web PRIVATE
-  "--shell-file=${CMAKE_SOURCE_DIR}/web/shell.html"
   "--preload-file=${CMAKE_SOURCE_DIR}/content@/content"
   "--preload-file=${SV_WEB_FONTS}/regular.otf@/fonts/regular.otf"
   "--preload-file=${SV_WEB_FONTS}/bold.otf@/fonts/bold.otf"
@@ -64,4 +69,4 @@ target_link_options(sunnyvilla_web PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=ccall"
   -sENVIRONMENT=web)
 file(GLOB_RECURSE SV_CONTENT_FILES CONFIGURE_DEPENDS content/*)
-set_property(TARGET sunnyvilla_web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/shell.html ${SV_CONTENT_FILES})
+set_property(TARGET sunnyvilla_web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${SV_CONTENT_FILES})

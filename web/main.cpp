@@ -1,13 +1,14 @@
 // Sunnyvilla in a web page: the window front end on the page's canvas, driven by the
 // browser's animation frames, and the headless driver behind a function the page calls.
 //
-// The page (shell.html) passes the options as the program's arguments: the save folder
+// The page (index.html) passes the options as the program's arguments: the save folder
 // (kept in IndexedDB), the content and fonts it loaded, the browser's language, and what the
 // address adds after "?args=". sunnyvilla.drive(line) runs one driver command and answers
 // as --headless does; its first call ends the played session and starts the driver's game
 // on the same save, so a walkthrough plays from the title as it does headless.
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -89,15 +90,17 @@ EMSCRIPTEN_KEEPALIVE const char* sv_state() {
     return hand(game ? sv::Driver::stateOf(*game) : "");
 }
 
-// The controls a tap reaches now, with their places on the page (CSS pixels from the
-// canvas's corner), for clicking them as a player does.
+// The controls a tap reaches now, with their centres as fractions of the canvas's width and
+// height, for clicking them as a player does.
 EMSCRIPTEN_KEEPALIVE const char* sv_controls() {
     Page& p = page();
     nlohmann::json list = nlohmann::json::array();
     if (p.session) {
+        int w = 1, h = 1;
+        SDL_GetWindowSize(p.session->window(), &w, &h);
         for (const auto& c : sv::tappableControls(p.session->game().runtime())) {
             const sv::Vec2 centre = p.session->letterbox().toWindow({c.rect.x + c.rect.w / 2, c.rect.y + c.rect.h / 2});
-            list.push_back({{"name", c.name}, {"handlers", c.handlers}, {"page", {centre.x, centre.y}}});
+            list.push_back({{"name", c.name}, {"handlers", c.handlers}, {"at", {centre.x / static_cast<float>(w), centre.y / static_cast<float>(h)}}});
         }
     }
     return hand(list.dump());
@@ -134,6 +137,11 @@ int main(int argc, char** argv) {
         config.fonts = pageFonts();
         config.desktop.voice = sv::openWebSpeech;
         p.session.emplace(p.options, config);
+        // The window takes the canvas's size on the page (which the page's style sets) rather
+        // than one fitted to a screen; SDL follows the page's resizes from here on.
+        double cssW = 0, cssH = 0;
+        emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+        if (cssW > 0 && cssH > 0) SDL_SetWindowSize(p.session->window(), static_cast<int>(cssW), static_cast<int>(cssH));
     } catch (const sv::ContentError& e) {
         std::fprintf(stderr, "sunnyvilla: the content is malformed: %s\n", e.what());
         return 1;

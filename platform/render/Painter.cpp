@@ -166,7 +166,8 @@ std::optional<SDL_Rect> Painter::coverOf(const Shape& shape, const Mapping& m, C
 
 std::span<const Cover> Painter::coversAfter() const {
     const auto first = std::upper_bound(covers_.begin(), covers_.end(), at_, [](std::size_t at, const Cover& c) { return at < c.place; });
-    return {first, covers_.end()};
+    // A pointer and a count: the web build's C++ library makes no span of two iterators.
+    return {covers_.data() + (first - covers_.begin()), static_cast<std::size_t>(covers_.end() - first)};
 }
 
 void Painter::fillRect(const ScreenRect& rect, Color color) { fillOutputRect(referenceMapping().apply(rect), color); }

@@ -11,8 +11,9 @@ import fs from "node:fs";
 import http from "node:http";
 import path from "node:path";
 
-const [pageDir, walkthroughDir, outDir] = process.argv.slice(2);
-if (!pageDir || !walkthroughDir || !outDir) {
+const [pageArg, walkthroughDir, outDir] = process.argv.slice(2);
+const pageDir = pageArg && path.resolve(pageArg);
+if (!pageArg || !walkthroughDir || !outDir) {
   console.error("usage: node browser-test.mjs PAGE_DIR WALKTHROUGH_DIR OUT_DIR");
   process.exit(2);
 }
@@ -25,7 +26,7 @@ let bytesSent = 0;
 const server = http.createServer((request, response) => {
   const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
   const file = path.join(pageDir, name === "/" ? "index.html" : name);
-  if (!file.startsWith(path.resolve(pageDir)) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+  if (!file.startsWith(pageDir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
     response.writeHead(404);
     response.end();
     return;
@@ -70,7 +71,7 @@ async function clickControl(page, handler) {
   const control = controls.find((c) => c.handlers.some((h) => h === handler || h.endsWith("." + handler)));
   if (!control) throw new Error(`no control for ${handler} among ${controls.map((c) => c.handlers.join("/")).join(", ")}`);
   const box = await page.locator("#canvas").boundingBox();
-  await page.mouse.click(box.x + control.page[0], box.y + control.page[1]);
+  await page.mouse.click(box.x + control.at[0] * box.width, box.y + control.at[1] * box.height);
 }
 
 async function waitForScene(page, name) {
@@ -109,7 +110,15 @@ try {
     await clickControl(page, "PushStartButton");
     await waitForScene(page, "SUNNYVILLA");
     check(true, "a click on Start reaches the main scene");
-    await page.waitForTimeout(1500);
+    // A first game opens with its story: Next, as a player taps it, until the room is there.
+    const leadsOn = (controls) => controls.some((c) => c.handlers.some((h) => /Pushto/.test(h)));
+    for (let i = 0; i < 12; ++i) {
+      await page.waitForTimeout(700);
+      const controls = await page.evaluate(() => sunnyvilla.controls());
+      if (leadsOn(controls)) break;
+      if (controls.length) await clickControl(page, controls[controls.length - 1].handlers[0]);
+    }
+    await page.waitForTimeout(1000);
     figures.idleRendererSeconds = await rendererSeconds(5);
     await page.screenshot({ path: path.join(outDir, "room-1.png") });
     const views = [];

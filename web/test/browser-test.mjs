@@ -124,8 +124,11 @@ try {
     const views = [];
     for (const step of [2, 3]) {
       const controls = await page.evaluate(() => sunnyvilla.controls());
-      const next = controls.find((c) => c.handlers.some((h) => /Pushto/.test(h)));
-      if (!next) throw new Error("no way on to another room");
+      // The arrow on to the next room of the entrance, else any way on.
+      const wanted = `Pushtoroom${step}`;
+      const next = controls.find((c) => c.handlers.some((h) => h.endsWith(wanted))) ||
+        controls.find((c) => c.handlers.some((h) => /Pushto|PushBackto/.test(h)));
+      if (!next) throw new Error(`no way on to another room among ${controls.map((c) => c.handlers.join("/")).join(", ")}`);
       await clickControl(page, next.handlers[0]);
       await page.waitForTimeout(800);
       views.push((await page.evaluate(() => sunnyvilla.state())).views.join(","));

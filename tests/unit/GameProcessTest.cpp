@@ -53,24 +53,38 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
     return out;
 }
 
+// Whether a child runs in a process group of its own, ended whole with it: what it starts
+// (an X server, a capture) then cannot outlive it and hold the test's output open.
+enum class Group { Shared, Own };
+
 // A running program whose standard error the test reads.
 class Child {
 public:
-    Child(std::vector<std::string> argv, std::vector<std::string> env = environmentWithout({})) {
+    Child(std::vector<std::string> argv, std::vector<std::string> env = environmentWithout({}), Group group = Group::Shared)
+        : ownGroup_(group == Group::Own) {
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        if (ownGroup_) {
+            posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+            posix_spawnattr_setpgroup(&attributes, 0);
+        }
         const auto args = pointers(argv);
         const auto vars = pointers(env);
-        const int failed = posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), vars.data());
+        const int failed = posix_spawnp(&pid_, args[0], &actions, &attributes, args.data(), vars.data());
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         close(ends[1]);
         err_ = ends[0];
         if (failed) throw std::runtime_error("cannot start " + argv[0]);
     }
     ~Child() {
+        // The whole group, even once its first process has ended: what it left running goes too.
+        if (pid_ > 0 && ownGroup_) kill(-pid_, SIGKILL);
         if (pid_ > 0 && !status_) {
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
@@ -123,6 +137,7 @@ private:
         return true;
     }
 
+    bool ownGroup_;
     pid_t pid_ = -1;
     int err_ = -1;
     std::string stderr_;
@@ -299,7 +314,13 @@ TEST_F(GameWindowProcess, TheWindowShowsWhatTheDriversScreenshotShows) {
     const char* script = R"(
         "$1" --scene Demo --save-dir "$2/save" 2>"$2/game.log" &
         game=$!
-        for i in $(seq 200); do grep -q '^Window ' "$2/game.log" && break; sleep 0.1; done
+        # A game that ends, or never opens its window, ends the capture at once.
+        for i in $(seq 200); do
+            grep -q '^Window ' "$2/game.log" && break
+            kill -0 $game 2>/dev/null || { echo "the game ended before its window opened" >&2; cat "$2/game.log" >&2; exit 3; }
+            sleep 0.1
+        done
+        grep -q '^Window ' "$2/game.log" || { echo "no window after 20 s" >&2; kill -TERM $game; exit 4; }
         # The window is captured once two captures in a row agree: its first frames are drawn.
         import -window Sunnyvilla "$2/window.png"
         for i in $(seq 100); do
@@ -310,7 +331,8 @@ TEST_F(GameWindowProcess, TheWindowShowsWhatTheDriversScreenshotShows) {
         done
         kill -TERM $game
         wait $game)";
-    Child capture({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "sh", "-c", script, "sh", SV_GAME_BINARY, dir_.path().string()});
+    Child capture({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "sh", "-c", script, "sh", SV_GAME_BINARY, dir_.path().string()},
+                  environmentWithout({}), Group::Own);
     const auto status = capture.wait(60s);
     ASSERT_TRUE(exitedWith(status, 0)) << describe(status) << "\n" << capture.errorOutput();
 

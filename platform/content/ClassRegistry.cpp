@@ -8,6 +8,7 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/ui/ActiveMirror.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CloseUpOf.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyShortcut.h"
@@ -54,6 +55,7 @@ void registerEngineComponents(ClassRegistry& registry) {
     registry.add<Label>("Label");
     registry.add<KeyShortcut>("KeyShortcut");
     registry.add<ActiveMirror>("ActiveMirror");
+    registry.add<CloseUpOf>("CloseUpOf");
 }
 
 }  // namespace sv

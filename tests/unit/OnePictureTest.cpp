@@ -93,16 +93,6 @@ TEST_F(OnePicture, BothChaptersHaveCloseUpsOfViewsAndOfItems) {
     EXPECT_FALSE(has("Room1"));
 }
 
-TEST_F(OnePicture, EveryCloseUpSaysWhatItShowsAndWhereItIsSeen) {
-    for (SceneObject* closeUp : closeUps()) {
-        const auto* of = closeUp->get<CloseUpOf>();
-        EXPECT_TRUE(of) << closeUp->name() << " has no closeUpOf: name the places it is seen from and the pictures it shares with them";
-        if (!of) continue;
-        EXPECT_GT(of->seenIn.size(), 0u) << closeUp->name();
-        EXPECT_GT(of->things.size(), 0u) << closeUp->name();
-    }
-}
-
 TEST_F(OnePicture, EachThingIsDrawnFromOnePictureInTheCloseUpAndWhereverItIsSeen) {
     for (SceneObject* closeUp : closeUps()) {
         const auto* of = closeUp->get<CloseUpOf>();

@@ -7,7 +7,7 @@ namespace sv {
 // Only a change is written: an unchanged frame stays unchanged.
 void ActiveMirror::follow() {
     const bool shown = source->activeSelf();
-    if (target->activeSelf() != shown) target->setActive(shown);
+    if (target && target->activeSelf() != shown) target->setActive(shown);
     if (opposite && opposite->activeSelf() == shown) opposite->setActive(!shown);
 }
 

@@ -57,5 +57,23 @@ TEST_F(ActiveMirrorTest, AViewShownAgainIsRightAtOnce) {
     EXPECT_TRUE(shownOpposite());
 }
 
+// A page's own text gives way to the next page: only the opposite is named.
+TEST(ActiveMirrorOpposite, AloneItIsShownExactlyWhileTheSourceIsHidden) {
+    CodeWorld world([](Scene& scene, testing::SceneBinder& bind) {
+        scene.root().addChild("nextPage").setActive(false);
+        SceneObject& holder = scene.root().addChild("holder");
+        ActiveMirror& mirror = holder.add<ActiveMirror>();
+        holder.addChild("caption");
+        bind.set(mirror, "source", text("nextPage"));
+        bind.set(mirror, "opposite", text("caption"));
+    });
+    world.start();
+    SceneObject& caption = *world.scene().find("caption");
+    EXPECT_TRUE(caption.activeSelf());
+    world.scene().find("nextPage")->setActive(true);
+    world.frame();
+    EXPECT_FALSE(caption.activeSelf());
+}
+
 }  // namespace
 }  // namespace sv

@@ -93,6 +93,21 @@ TEST_F(OnePicture, BothChaptersHaveCloseUpsOfViewsAndOfItems) {
     EXPECT_FALSE(has("Room1"));
 }
 
+// An item's close-up, the …Big of an item in the bar (…_item), shows the item as the bar and
+// the rooms do.
+TEST_F(OnePicture, EveryItemsCloseUpSaysWhereTheItemIsSeen) {
+    int items = 0;
+    for (SceneObject* closeUp : closeUps()) {
+        const std::string& name = closeUp->name();
+        if (!endsWith(name, "Big") || !scene_->findUnique(name.substr(0, name.size() - 3) + "_item")) continue;
+        ++items;
+        const auto* of = closeUp->get<CloseUpOf>();
+        EXPECT_TRUE(of && of->seenIn.size() > 0 && of->things.size() > 0)
+            << name << " does not say, in closeUpOf, where its item is seen and what picture they share";
+    }
+    EXPECT_GE(items, 35);
+}
+
 TEST_F(OnePicture, EachThingIsDrawnFromOnePictureInTheCloseUpAndWhereverItIsSeen) {
     for (SceneObject* closeUp : closeUps()) {
         const auto* of = closeUp->get<CloseUpOf>();

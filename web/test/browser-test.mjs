@@ -65,13 +65,15 @@ async function open(page, address) {
   return { shownAt, logs };
 }
 
-// Clicks the control a handler is bound to, where the page shows it.
-async function clickControl(page, handler) {
+// Clicks (or with `touch`, taps) the control a handler is bound to, where the page shows it.
+async function clickControl(page, handler, touch = false) {
   const controls = await page.evaluate(() => sunnyvilla.controls());
   const control = controls.find((c) => c.handlers.some((h) => h === handler || h.endsWith("." + handler)));
   if (!control) throw new Error(`no control for ${handler} among ${controls.map((c) => c.handlers.join("/")).join(", ")}`);
   const box = await page.locator("#canvas").boundingBox();
-  await page.mouse.click(box.x + control.at[0] * box.width, box.y + control.at[1] * box.height);
+  const x = box.x + control.at[0] * box.width, y = box.y + control.at[1] * box.height;
+  if (touch) await page.touchscreen.tap(x, y);
+  else await page.mouse.click(x, y);
 }
 
 async function waitForScene(page, name) {
@@ -144,14 +146,22 @@ try {
     await context.close();
   }
 
-  // The title in Japanese.
+  // The title in Japanese; then the page turned to landscape, and Start tapped on a touch screen.
   {
-    const context = await browser.newContext({ locale: "ja-JP", viewport: { width: 540, height: 960 } });
+    const context = await browser.newContext({ locale: "ja-JP", viewport: { width: 540, height: 960 }, hasTouch: true });
     const page = await context.newPage();
     await open(page, base + "?args=--ads+off");
     const texts = await page.evaluate(() => sunnyvilla.texts());
     check(hasJapanese(texts), `the title shows in Japanese (${texts.join(" | ")})`);
     await page.screenshot({ path: path.join(outDir, "title-ja.png") });
+    await page.setViewportSize({ width: 1000, height: 600 });
+    await page.waitForTimeout(800);
+    const start = (await page.evaluate(() => sunnyvilla.controls())).find((c) => c.handlers.some((h) => h.endsWith("PushStartButton")));
+    check(start && Math.abs(start.at[0] - 0.5) < 0.05, "in landscape the title stands in the middle of the page, letterboxed");
+    await page.screenshot({ path: path.join(outDir, "title-ja-landscape.png") });
+    await clickControl(page, "PushStartButton", true);
+    await waitForScene(page, "SUNNYVILLA");
+    check(true, "a tap on Start reaches the main scene");
     await context.close();
   }
 

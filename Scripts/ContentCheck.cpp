@@ -5,10 +5,13 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <variant>
 
 #include "Scripts/LocalizeText.h"
 #include "Scripts/RevealsObjects.h"
 #include "platform/core/Event.h"
+#include "platform/content/Picture.h"
+#include "platform/core/PhraseBreaks.h"
 
 namespace game {
 
@@ -131,6 +134,25 @@ std::unordered_set<const Text*> textsSetByCode(const Scene& scene) {
     return texts;
 }
 
+// The texts of a picture and of the pictures it uses.
+void forEachPictureText(const Picture* picture, const std::function<void(const std::string&)>& visit) {
+    if (!picture) return;
+    for (const Shape& shape : picture->shapes) {
+        if (const auto* text = std::get_if<TextShape>(&shape)) visit(text->text);
+        if (const auto* use = std::get_if<UseShape>(&shape)) forEachPictureText(use->picture, visit);
+    }
+}
+
+// Every text the object draws, in either language.
+void forEachDrawnText(const SceneObject& object, const std::function<void(const std::string&)>& visit) {
+    if (const Text* text = object.get<Text>()) visit(text->text.value());
+    if (const Image* image = object.get<Image>()) forEachPictureText(image->sprite, visit);
+    if (const auto* localize = object.get<LocalizeText>()) {
+        visit(localize->localizedText().ja);
+        forEachPictureText(localize->japanesePicture(), visit);
+    }
+}
+
 bool localized(const SceneObject& object) {
     for (const auto& component : object.components())
         if (component->localizedText().complete()) return true;
@@ -143,6 +165,8 @@ std::vector<std::string> contentFaults(const Scene& scene) {
     std::vector<std::string> faults;
     const Reachability reach(scene);
     const std::unordered_set<const Text*> setByCode = textsSetByCode(scene);
+    const PhraseBreaks* phrases = scene.runtime().phraseBreaks();
+    std::unordered_set<std::string> unlisted;
     forEachObject(scene.root(), [&](const SceneObject& object) {
         if (&object == &scene.root()) return;
         const std::string& name = object.name();
@@ -158,6 +182,11 @@ std::vector<std::string> contentFaults(const Scene& scene) {
         if (text && hasLetters(text->text.value()) && !localized(object) && !setByCode.count(text))
             faults.push_back("text '" + object.path() + "' reads \"" + text->text.value() +
                              "\" in one language only: it needs a LocalizeText with both strings");
+        forEachDrawnText(object, [&](const std::string& drawn) {
+            if (!hasJapanese(drawn) || (phrases && phrases->find(drawn)) || !unlisted.insert(drawn).second) return;
+            faults.push_back("text '" + object.path() + "' reads \"" + drawn +
+                             "\", whose phrases are not in japanese-phrases.json: run scripts/segment-japanese");
+        });
     });
     return faults;
 }

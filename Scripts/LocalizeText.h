@@ -12,6 +12,7 @@ public:
     // An object with an image needs both pictures, one with a text both strings.
     void onBound() override;
     LocalizedText localizedText() const override { return {m_text_en, m_text_jp}; }
+    Sprite japanesePicture() const { return m_image_jp; }
 
 protected:
     void onAwake() override { SetLanguageUI(); }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/content/ContentError.h"
+#include "platform/content/JsonFile.h"
 #include "platform/content/JsonFiles.h"
 #include "platform/content/SceneBuilder.h"
 #include "platform/content/WorkAhead.h"
@@ -25,14 +26,44 @@ std::vector<std::filesystem::path> jsonFilesIn(const std::filesystem::path& fold
     return files;
 }
 
+namespace {
+
+constexpr const char* kPhrasesFile = "japanese-phrases.json";
+
+// {"about": …, "phrases": {TEXT: [PHRASE, …], …}}, each text its phrases joined.
+PhraseBreaks readPhraseBreaks(const Json& json, const std::string& file) {
+    requireObject(json, file, "");
+    rejectUnknownKeys(json, {"about", "phrases"}, file, "", "(expected \"about\" or \"phrases\")");
+    const Json& phrases = requireObject(memberOrNull(json, "phrases"), file, "/phrases");
+    PhraseBreaks breaks;
+    for (const auto& [text, parts] : phrases.items()) {
+        const std::string pointer = pointerJoin("/phrases", text);
+        requireArray(parts, file, pointer);
+        std::vector<std::string> list;
+        std::string joined;
+        for (const Json& part : parts) {
+            if (!part.is_string()) throw ContentError(file, pointer, "a phrase must be a string");
+            list.push_back(part.get<std::string>());
+            joined += list.back();
+        }
+        if (joined != text)
+            throw ContentError(file, pointer, "the phrases do not make the text; run scripts/segment-japanese");
+        breaks.add(list);
+    }
+    return breaks;
+}
+
+}  // namespace
+
 // What the content folder holds, file by file.
 struct ContentLibrary::Files {
     std::vector<std::filesystem::path> pictures, clips, templates, sceneFolders;
-    std::optional<std::filesystem::path> sounds;
+    std::optional<std::filesystem::path> sounds, phrases;
 
     explicit Files(const std::filesystem::path& root)
         : pictures(jsonFilesIn(root / "pictures")), clips(jsonFilesIn(root / "clips")), templates(jsonFilesIn(root / "templates")) {
         if (std::filesystem::exists(root / "sounds.json")) sounds = root / "sounds.json";
+        if (std::filesystem::exists(root / kPhrasesFile)) phrases = root / kPhrasesFile;
         for (const auto& entry : std::filesystem::directory_iterator(root))
             if (entry.is_directory() && std::filesystem::exists(entry.path() / "scene.json")) sceneFolders.push_back(entry.path());
     }
@@ -99,6 +130,10 @@ void ContentLibrary::readMedia(const Files& found, JsonFiles& files) {
     pictures_.validate();
     if (soundsFailed) std::rethrow_exception(soundsFailed);
     for (const auto& file : found.clips) clips_.load(files.take(file), displayName(file, root_), pictures_);
+    if (found.phrases) {
+        const std::string name = displayName(*found.phrases, root_);
+        phrases_ = readPhraseBreaks(readJsonFile(*found.phrases, name), name);
+    }
 }
 
 void ContentLibrary::readScenes(const Files& found, JsonFiles& files) {

@@ -5,6 +5,7 @@
 //   clips/*.json      the clip library
 //   templates/*.json  object templates
 //   NAME/scene.json   one folder per scene, with the files it includes
+//   japanese-phrases.json  where the Japanese texts may break (scripts/segment-japanese)
 // Any malformed file throws one ContentError (file, location, reason). Scenes are built from
 // their expanded descriptions on every load.
 
@@ -20,6 +21,7 @@
 #include "platform/content/PictureLibrary.h"
 #include "platform/content/SceneFiles.h"
 #include "platform/content/TemplateLibrary.h"
+#include "platform/core/PhraseBreaks.h"
 #include "platform/core/Runtime.h"
 
 namespace sv {
@@ -41,6 +43,8 @@ public:
     const PictureLibrary& pictures() const { return pictures_; }
     const SoundLibrary& sounds() const { return sounds_; }
     const ClipLibrary& clips() const { return clips_; }
+    // japanese-phrases.json: where the Japanese texts break (none listed without the file).
+    const PhraseBreaks* phraseBreaks() const override { return &phrases_; }
     const ClassRegistry& registry() const { return registry_; }
 
 private:
@@ -53,6 +57,7 @@ private:
     PictureLibrary pictures_;
     SoundLibrary sounds_;
     ClipLibrary clips_;
+    PhraseBreaks phrases_;
     TemplateLibrary templates_;
     std::map<std::string, SceneDescription, std::less<>> scenes_;
 };

@@ -28,6 +28,7 @@ class Runtime;
 class Scene;
 class SceneObject;
 struct Services;
+class PhraseBreaks;
 
 // Builds a scene by name from content; throws (ContentError, std::runtime_error) when it
 // cannot, leaving nothing behind.
@@ -35,6 +36,8 @@ class SceneSource {
 public:
     virtual ~SceneSource() = default;
     virtual std::unique_ptr<Scene> build(const std::string& name, Runtime& runtime) = 0;
+    // Where the content's texts break between phrases, if it says.
+    virtual const PhraseBreaks* phraseBreaks() const { return nullptr; }
 };
 
 // What a tap at a point reaches.
@@ -58,6 +61,7 @@ public:
     // Replaces the scene after the current frame. A later request in the same frame wins.
     void requestSceneLoad(std::string name);
     Scene* scene() const { return scene_.get(); }
+    const PhraseBreaks* phraseBreaks() const { return scenes_.phraseBreaks(); }
 
     // Overlays: trees of the services (ads, consent) drawn above the scene and hit first,
     // the last added on top. They outlive scene loads; their components get no lifecycle.

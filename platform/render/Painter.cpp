@@ -384,7 +384,8 @@ const Painter::Layout& Painter::layout(std::string_view text, bool bold, float c
         return w;
     };
     ++stats_.layoutsBuilt;
-    return layouts_.insert(key, Layout{wrapText(text, wrapWidth, measure), fontSize, TTF_FontLineSkip(font), TTF_FontHeight(font)}, 1);
+    const std::vector<std::size_t>* phraseStarts = phrases_ ? phrases_->find(text) : nullptr;
+    return layouts_.insert(key, Layout{wrapText(text, wrapWidth, measure, phraseStarts), fontSize, TTF_FontLineSkip(font), TTF_FontHeight(font)}, 1);
 }
 
 const Painter::Glyphs* Painter::textLine(const std::string& line, bool bold, int pixelSize) {

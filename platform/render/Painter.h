@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/content/Picture.h"
+#include "platform/core/PhraseBreaks.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/LruCache.h"
 #include "platform/render/Raster.h"
@@ -81,6 +82,9 @@ public:
     Painter(const PaintTarget& target, Fonts& fonts, const PainterLimits& limits = {});
 
     void setTransform(const OutputTransform& transform) { transform_ = transform; }
+    // The phrases the texts drawn next break between (none: the line breaking rules alone).
+    // Layouts already made are kept, so one painter serves one content.
+    void setPhraseBreaks(const PhraseBreaks* phrases) { phrases_ = phrases; }
     const OutputTransform& transform() const { return transform_; }
 
     // Fills the whole output, letterbox bars included.
@@ -207,6 +211,7 @@ private:
     OutputTransform transform_;
     LruCache<Glyphs> glyphs_;
     LruCache<Layout> layouts_;
+    const PhraseBreaks* phrases_ = nullptr;
     PainterStats stats_;
     bool recordLines_ = false;
     std::vector<DrawnLine> drawnLines_;

@@ -92,6 +92,7 @@ struct SummarySink {
 
 // Planned first, so that what a room's opaque rectangles paint over is painted only once.
 void SceneRenderer::draw(const Runtime& runtime) {
+    painter_.setPhraseBreaks(runtime.phraseBreaks());
     painter_.planFrame();
     PlanSink plan{painter_};
     visitFrame(runtime, plan);
@@ -103,6 +104,7 @@ void SceneRenderer::draw(const Runtime& runtime) {
 }
 
 void SceneRenderer::rasteriseAhead(const Runtime& runtime) {
+    painter_.setPhraseBreaks(runtime.phraseBreaks());
     painter_.rasteriseAhead([&] {
         PaintSink sink{painter_};
         visitFrame(runtime, sink);

@@ -2,6 +2,7 @@
 
 #include <linebreak.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace sv {
@@ -13,6 +14,7 @@ struct Piece {
     std::string text;
     std::string spaces;
     bool endsParagraph = false;
+    bool joinsNext = false;  // the break after it falls inside a phrase
 };
 
 bool isSpace(char c) { return c == ' ' || c == '\t'; }
@@ -41,7 +43,7 @@ bool startsWithNoLineStart(std::string_view rest) {
     return !first.empty() && kNoLineStart.find(first.front()) != std::u32string_view::npos;
 }
 
-std::vector<Piece> splitPieces(std::string_view text) {
+std::vector<Piece> splitPieces(std::string_view text, const std::vector<std::size_t>* phraseStarts) {
     static std::once_flag initialised;
     std::call_once(initialised, init_linebreak);
     std::vector<char> breaks(text.size());
@@ -57,7 +59,10 @@ std::vector<Piece> splitPieces(std::string_view text) {
         if (mandatory && !piece.empty() && piece.back() == '\n') piece.remove_suffix(1);
         std::size_t body = piece.size();
         while (body > 0 && isSpace(piece[body - 1])) --body;
-        pieces.push_back({std::string(piece.substr(0, body)), std::string(piece.substr(body)), mandatory});
+        const bool betweenPhrases = !phraseStarts || body < piece.size() ||
+                                    std::binary_search(phraseStarts->begin(), phraseStarts->end(), i + 1);
+        pieces.push_back({std::string(piece.substr(0, body)), std::string(piece.substr(body)), mandatory,
+                          !mandatory && !betweenPhrases});
         start = i + 1;
     }
     return pieces;
@@ -72,50 +77,72 @@ bool isLoneWideCharacter(std::string_view line) {
     return points.size() == 1 && points.front() >= 0x2E80 && points.front() <= 0x9FFF;
 }
 
-struct Line {
-    std::vector<const Piece*> pieces;
+// Pieces that stay on one line: a phrase, or a piece of one too wide for a line.
+using Group = std::vector<const Piece*>;
 
-    std::string text() const {
-        std::string out;
-        for (std::size_t k = 0; k < pieces.size(); ++k) {
-            out += pieces[k]->text;
-            if (k + 1 < pieces.size()) out += pieces[k]->spaces;
+std::string textOf(const std::vector<Group>& groups) {
+    std::string out;
+    const Piece* last = nullptr;
+    for (const Group& group : groups)
+        for (const Piece* piece : group) {
+            if (last) out += last->spaces;
+            out += piece->text;
+            last = piece;
         }
-        return out;
-    }
-};
+    return out;
+}
 
-// Greedy filling, then the last line's lone character takes the previous line's last piece.
+std::vector<Group> groupsOf(const std::vector<const Piece*>& paragraph, int maxWidth, const TextMeasure& measure) {
+    std::vector<Group> groups;
+    for (const Piece* piece : paragraph) {
+        if (groups.empty() || !groups.back().back()->joinsNext) groups.emplace_back();
+        groups.back().push_back(piece);
+    }
+    // A phrase wider than the whole box breaks where the rules allow.
+    std::vector<Group> fitting;
+    for (Group& group : groups) {
+        if (group.size() == 1 || maxWidth <= 0 || measure(textOf({group})) <= maxWidth) {
+            fitting.push_back(std::move(group));
+            continue;
+        }
+        for (const Piece* piece : group) fitting.push_back({piece});
+    }
+    return fitting;
+}
+
+// Greedy filling, then the last line's lone character takes the previous line's last group.
 void wrapParagraph(const std::vector<const Piece*>& paragraph, int maxWidth, const TextMeasure& measure,
                    std::vector<std::string>& out) {
+    using Line = std::vector<Group>;
     std::vector<Line> lines(1);
-    for (const Piece* piece : paragraph) {
+    for (Group& group : groupsOf(paragraph, maxWidth, measure)) {
         Line candidate = lines.back();
-        candidate.pieces.push_back(piece);
-        if (lines.back().pieces.empty() || maxWidth <= 0 || measure(candidate.text()) <= maxWidth) {
+        candidate.push_back(group);
+        if (lines.back().empty() || maxWidth <= 0 || measure(textOf(candidate)) <= maxWidth) {
             lines.back() = std::move(candidate);
             continue;
         }
-        lines.push_back({{piece}});
+        lines.push_back({std::move(group)});
     }
-    if (lines.size() > 1 && isLoneWideCharacter(lines.back().text())) {
+    if (lines.size() > 1 && isLoneWideCharacter(textOf(lines.back()))) {
         Line& before = lines[lines.size() - 2];
-        if (before.pieces.size() > 1) {
-            Line moved{{before.pieces.back()}};
-            moved.pieces.insert(moved.pieces.end(), lines.back().pieces.begin(), lines.back().pieces.end());
-            if (measure(moved.text()) <= maxWidth) {
-                before.pieces.pop_back();
+        if (before.size() > 1) {
+            Line moved{before.back()};
+            moved.insert(moved.end(), lines.back().begin(), lines.back().end());
+            if (measure(textOf(moved)) <= maxWidth) {
+                before.pop_back();
                 lines.back() = std::move(moved);
             }
         }
     }
-    for (const Line& line : lines) out.push_back(line.text());
+    for (const Line& line : lines) out.push_back(textOf(line));
 }
 
 }  // namespace
 
-std::vector<std::string> wrapText(std::string_view text, int maxWidth, const TextMeasure& measure) {
-    const std::vector<Piece> pieces = splitPieces(text);
+std::vector<std::string> wrapText(std::string_view text, int maxWidth, const TextMeasure& measure,
+                                  const std::vector<std::size_t>* phraseStarts) {
+    const std::vector<Piece> pieces = splitPieces(text, phraseStarts);
     std::vector<std::string> lines;
     std::vector<const Piece*> paragraph;
     for (const Piece& piece : pieces) {

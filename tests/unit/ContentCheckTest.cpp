@@ -107,6 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
                               "{\"name\": \"r1sign\", \"text\": {\"text\": \"Side table\"}}, "
                               "{\"use\": \"hotspot\", \"name\": \"r1table\""),
                     "text 'Room1/r1sign' reads \"Side table\" in one language only"},
+        BrokenScene{"AJapaneseTextWithoutPhrases",
+                    replaceIn("entrance.json", "{\"use\": \"hotspot\", \"name\": \"r1table\"",
+                              "{\"use\": \"localText\", \"name\": \"r1sign\", "
+                              "\"with\": {\"en\": \"Welcome\", \"jp\": \"いらっしゃいませ\"}}, "
+                              "{\"use\": \"hotspot\", \"name\": \"r1table\""),
+                    "text 'Room1/r1sign' reads \"いらっしゃいませ\", whose phrases are not in japanese-phrases.json: "
+                    "run scripts/segment-japanese"},
         BrokenScene{"ADoorWithoutAWayThrough",
                     replaceIn("entrance.json", "\"onClick\": [\"GameManager.Pushcabidoor1\"]",
                               "\"onClick\": [\"GameManager.Pushcabidoor2\"]"),

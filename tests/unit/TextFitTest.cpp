@@ -52,6 +52,7 @@ TEST_P(TextFit, EveryTextFitsItsBoxInBothLanguages) {
     const std::unique_ptr<Scene> scene = game.content().build(GetParam(), game.runtime());
     OffscreenTarget target(64, 64);
     Painter painter(target.paintTarget(), *fonts_);
+    painter.setPhraseBreaks(game.runtime().phraseBreaks());
 
     forEachObject(scene->root(), [&](const SceneObject& object) {
         const Text* text = object.get<Text>();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/PhraseBreaks.h"
+
 namespace sv {
 namespace {
 
@@ -39,6 +41,33 @@ TEST(TextWrap, BreaksAtSpacesAndBetweenJapaneseCharacters) {
         {"", 50, {""}},
     };
     for (const WrapCase& c : cases) EXPECT_EQ(wrapText(c.text, c.width, tenPerCharacter), c.lines) << c.text << " @" << c.width;
+}
+
+struct PhraseCase {
+    std::vector<std::string> phrases;
+    int width;
+    std::vector<std::string> lines;
+};
+
+TEST(TextWrap, BreaksOnlyBetweenPhrasesWhereTheTextHasThem) {
+    const PhraseCase cases[] = {
+        {{"ラブレターを", "取りましょう。"}, 90, {"ラブレターを", "取りましょう。"}},
+        {{"ラブレターを", "取りましょう。"}, 200, {"ラブレターを取りましょう。"}},
+        {{"ワックスは", "ろうの", "部屋に", "あります。"}, 70, {"ワックスは", "ろうの部屋に", "あります。"}},
+        {{"留守に", "して", "ごめんね"}, 60, {"留守にして", "ごめんね"}},
+        {{"受けつけ", "ません。"}, 60, {"受けつけ", "ません。"}},
+        {{"鍵は", "どこ？", " 玄関の", "上に。"}, 60, {"鍵はどこ？", "玄関の上に。"}},  // after a space too
+        {{"うしろで", "ドアが\n", "閉まった。"}, 200, {"うしろでドアが", "閉まった。"}},
+        {{"エレベーターが", "開く"}, 40, {"エレベー", "ターが", "開く"}},  // wider than the box: the rules
+        {{"はい", "いいえ"}, 0, {"はいいいえ"}},
+    };
+    for (const PhraseCase& c : cases) {
+        PhraseBreaks breaks;
+        breaks.add(c.phrases);
+        std::string text;
+        for (const std::string& phrase : c.phrases) text += phrase;
+        EXPECT_EQ(wrapText(text, c.width, tenPerCharacter, breaks.find(text)), c.lines) << text << " @" << c.width;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/content/ClassRegistry.h"
 
@@ -236,6 +237,14 @@ void SecManager::forEachShownBy(const ShownVisitor& visit) const {
             row.effects.forEachShown(*this, [&](SceneObject& shown) { visit(row.handler, shown); });
     for (const Method& method : methods())
         for (ObjectRef SecManager::* shown : method.shows) visit(method.handler, *(this->*shown));
+}
+
+bool SecManager::isShowing() const {
+    for (const FieldBase* field : fields()) {
+        const auto* view = dynamic_cast<const ObjectRef*>(field);
+        if (view && std::string_view(field->name()).starts_with("Room") && (*view)->activeSelf()) return true;
+    }
+    return false;
 }
 
 }  // namespace game

@@ -100,6 +100,8 @@ public:
 
     // Mutes or unmutes every collected effect source.
     void SetMuteSFX(bool state);
+    // Whether the player is in the sweets area: one of its views (a field named Room…) is shown.
+    bool isShowing() const;
 
     // --- Handlers with logic of their own (the rest are table rows) ---
     void PushHandle();

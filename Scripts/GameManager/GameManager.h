@@ -515,6 +515,7 @@ public:
     SV_FIELD(ObjectRef, h13);  SV_FIELD(ObjectRef, h14);  SV_FIELD(ObjectRef, h15);  SV_FIELD(ObjectRef, h16);
     SV_FIELD(ObjectRef, h17);  SV_FIELD(ObjectRef, h18);  SV_FIELD(ObjectRef, h19);  SV_FIELD(ObjectRef, h20);
     SV_FIELD(ObjectRef, h21);  SV_FIELD(ObjectRef, h22);  SV_FIELD(ObjectRef, h23);  SV_FIELD(ObjectRef, h24);
+    SV_FIELD(ObjectArray, sechinttabs);  // the second set's page tabs, in page order
 
     // --- Settings menu, sound switches, how-to panel ---
     SV_FIELD(ObjectRef, menuPanel);
@@ -556,6 +557,8 @@ public:
     // --- Handlers with logic of their own, by area (the rest are table rows) ---
     // entrance.cpp
     void Pushlock();
+    // hintbook.cpp
+    void PushhintBtn();
     // settings.cpp
     void MuteSFX();
     void UnmuteSFX();
@@ -717,6 +720,11 @@ private:
     void turnToPage(std::size_t page);
     void removeCover(std::size_t page);
     void showSecondHintSet();
+    // The first page of the first set whose step is not done yet.
+    std::size_t firstSetPage() const;
+    // The pages the book last opened at by itself, one per set.
+    std::size_t firstSetOpened_ = 1;
+    std::size_t secondSetOpened_ = 1;
 
     // settings.cpp
     static const Area& settingsArea();

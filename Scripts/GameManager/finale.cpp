@@ -20,7 +20,12 @@ const GameManager::Area& GameManager::finaleArea() {
             {"Pushtolemonwater2", show(&G::Roomlemon2), hide(&G::Roomlemon1), play(&G::Swish)},
             {"Pushtoend", show(&G::Roomending), hide(&G::Room1)},
             // Chapter two starts in this scene, under a yellow fade; nothing is recorded.
-            {"Pushtolemonparty", show(&G::Roomsec1, &G::yelfade), hide(&G::Roomstreet), sequence(&G::YelfadeStart)},
+            // The hint book turns to chapter two's set with the party.
+            {"Pushtolemonparty", show(&G::Roomsec1, &G::yelfade), hide(&G::Roomstreet), sequence(&G::YelfadeStart),
+             hide(&G::hints1), show(&G::hints2)},
+            // The ending's way on: the party, for a player who went through the front door first.
+            {"Pushendtoparty", hide(&G::Roomending), useUp(items::lemonparty), show(&G::Roomsec1, &G::yelfade),
+             sequence(&G::YelfadeStart), hide(&G::hints1), show(&G::hints2)},
 
             {"Pushgetpanmemo", hide(&G::getpanmemo), show(&G::panmemo_item, &G::panmemoBig), play(&G::Item),
              record("Gotpanmemo")},

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -169,8 +170,13 @@ protected:
 
 TEST_F(DrawingKeptTrue, WhatATapTakesAwayIsGoneFromEveryView) {
     std::vector<Button*> buttons;
+    // The ending's way back to the title leaves the scene, and this test with it.
+    const auto leavesTheScene = [](Button& b) {
+        const auto calls = b.onClick.names();
+        return std::find(calls.begin(), calls.end(), "MenuManager.PushbackBtn") != calls.end();
+    };
     forEachInTree(*root_, [&](SceneObject& o) {
-        if (Button* b = o.get<Button>(); b && viewOf(o) && !isView(o)) buttons.push_back(b);
+        if (Button* b = o.get<Button>(); b && viewOf(o) && !isView(o) && !leavesTheScene(*b)) buttons.push_back(b);
     });
     int swaps = 0;
     for (Button* button : buttons) {

@@ -211,6 +211,51 @@ TEST_F(Finale, TheLemonPartyTapeTakesTheStreetsExitIntoChapterTwoUnderTheYellowF
     EXPECT_EQ(driver().game().save().keys(), flagsBefore) << "the step into chapter two records nothing";
 }
 
+// Out of the front door before the party: the ending offers the party and the title, and
+// the game is still finished there.
+TEST_F(Finale, TheFrontDoorWalkedThroughBeforeThePartyLeadsOnToItAndTheGameIsStillFinished) {
+    takeLockerKeyFromHome();
+    toBlueLocker();
+    select("lockerkey");
+    play({"Pushm02door1", "Pushgetlemonparty", "Pushitemclose", "Pushtolocker", "Pushtont2", "Pushtont3", "Pushtonight",
+          "Pushtostreet"});
+    for (const char* back : {"streetback", "fan3back", "r2left"}) driver().tap(back);
+    ASSERT_TRUE(driver().visible("Room1"));
+    seeClue("Gotmaindoor");  // as the bakery's lemon key leaves it
+    play({"Pushlock", "Pushtoend"});
+    EXPECT_TRUE(driver().visible("Roomending"));
+    EXPECT_TRUE(driver().visible("lemonparty_item")) << "the party tape was never played";
+    EXPECT_TRUE(reachable().contains("PushbackBtn")) << "a way back to the title";
+
+    press("Pushendtoparty");
+    EXPECT_TRUE(driver().visible("Roomsec1"));
+    EXPECT_TRUE(driver().visible("yelfade"));
+    EXPECT_FALSE(driver().visible("Roomending"));
+    EXPECT_FALSE(driver().visible("lemonparty_item")) << "the tape is played on the way";
+    driver().wait(1.1);
+    press("PushhintBtn");
+    EXPECT_TRUE(driver().visible("hints2"));
+    EXPECT_TRUE(driver().visible("sechint3")) << "the girl at the entrance is the next step";
+    press("Pushhintclose");
+
+    play({"Pushtosec2", "Pushtodonutstation", "Pushbananabtn", "Pushcocobtn", "Pushstrawbtn"});
+    driver().wait(3.1);
+    play({"Pushgetdonut", "Closedonut", "Pushtosec2", "Pushtosec1"});
+    driver().tap("donutitem");
+    press("Pushgivedonut");
+    driver().wait(1);
+    EXPECT_TRUE(driver().visible("yumSay")) << "the game is finished";
+}
+
+TEST_F(Finale, TheEndingLeadsBackToTheTitle) {
+    relaunchHaving({"Gotmaindoor"});
+    play({"Pushlock", "Pushtoend"});
+    press("PushbackBtn");
+    driver().wait(1);
+    EXPECT_EQ(driver().game().runtime().scene()->name(), "TitleScene");
+    EXPECT_TRUE(driver().visible("Contbutton"));
+}
+
 // The oyster from the moon and the dressing from the sunset's stall, mixed on either one's
 // close-up with the other selected.
 TEST_F(Finale, TheOysterAndTheDressingMakeTheOysterSauceEitherWay) {

@@ -1,6 +1,6 @@
-// The hint book: 24 pages turned through their neighbours, covers tapped away to read a
-// hint, the rewarded ad that uncovers the route at the top, and every page of both sets
-// read in both languages.
+// The hint book: 24 pages turned through their neighbours, each opening on a nudge with a
+// cover tapped away to read the answer, the rewarded ad that uncovers the route at the top,
+// and every page of both sets read in both languages.
 
 #include "tests/play/MainScenePlay.h"
 
@@ -48,7 +48,8 @@ protected:
 
 TEST_F(HintBook, ItTurnsEveryPageBothWaysAndReopensWhereItWasLeft) {
     EXPECT_THAT(listen("PushhintBtn").audible, ElementsAre("Keyboard"));
-    EXPECT_THAT(shownPages(), ElementsAre(1));
+    EXPECT_THAT(shownPages(), ElementsAre(2)) << "the page for the first step, the letter";
+    turnPages(2, 1);
     turnPages(1, kPages);
     EXPECT_EQ(reachable(), (Handlers{"Pushhintclose", "Pushh24", turnTo(kPages - 1), "ShowAdMobReward"}));
     turnPages(kPages, 5);
@@ -62,7 +63,7 @@ TEST_F(HintBook, ItTurnsEveryPageBothWaysAndReopensWhereItWasLeft) {
 
 TEST_F(HintBook, ACoverTappedAwayStaysAwayUntilTheGameIsRelaunched) {
     press("PushhintBtn");
-    turnPages(1, 5);
+    turnPages(2, 5);
     press("Pushh5");
     EXPECT_FALSE(driver().visible(cover(5)));
     play({"Pushhintclose", "PushhintBtn"});
@@ -72,8 +73,8 @@ TEST_F(HintBook, ACoverTappedAwayStaysAwayUntilTheGameIsRelaunched) {
 
     relaunch();
     press("PushhintBtn");
-    EXPECT_THAT(shownPages(), ElementsAre(1)) << "the book opens at its first page again";
-    turnPages(1, 5);
+    EXPECT_THAT(shownPages(), ElementsAre(2)) << "the book opens at the page for the next step again";
+    turnPages(2, 5);
     EXPECT_TRUE(driver().visible(cover(5)));
 }
 
@@ -84,7 +85,7 @@ TEST_F(HintBook, WatchingTheRewardedAdToItsEndUncoversTheRouteForTheRestOfTheSes
     EXPECT_TRUE(driver().visible("hintPanel"));
     EXPECT_FALSE(driver().visible("hinttop"));
     EXPECT_TRUE(driver().visible("hintRoute"));
-    turnPages(1, 2);
+    turnPages(2, 3);
 
     play({"Pushhintclose", "PushhintBtn"});
     EXPECT_FALSE(driver().visible("hinttop"));
@@ -116,9 +117,9 @@ TEST_F(HintBook, WithoutAnAdToShowTheAdButtonChangesNothingAndTheBookStillWorks)
     EXPECT_TRUE(driver().visible("hinttop"));
     EXPECT_EQ(reachable(), book);
 
-    press("Pushh1");
-    EXPECT_FALSE(driver().visible(cover(1)));
-    turnPages(1, 3);
+    press("Pushh2");
+    EXPECT_FALSE(driver().visible(cover(2)));
+    turnPages(2, 3);
     press("Pushhintclose");
     EXPECT_FALSE(driver().visible("hintPanel"));
 }
@@ -130,34 +131,37 @@ struct PageTitle {
 };
 constexpr PageTitle kFirstSet[kPages] = {
     {"Getting around", "はじめに"},
-    {"The letter", "手紙"},
-    {"The tulip", "チューリップ"},
-    {"The napkin", "ナプキン"},
-    {"The handbag and the lighter", "バッグとライター"},
-    {"The hall and the red candle", "ろうかと赤いろうそく"},
-    {"The fridge", "冷蔵庫"},
-    {"Ice and fire", "氷と火"},
-    {"The dining table", "ダイニングテーブル"},
+    {"The doormat", "玄関マット"},
+    {"The little table by the door", "玄関の小さなテーブル"},
+    {"The sofa", "ソファ"},
+    {"The armchair", "ひじかけ椅子"},
+    {"The hall", "ろうか"},
+    {"The kitchen", "キッチン"},
+    {"The freezer", "冷凍庫"},
+    {"The dining room", "ダイニング"},
     {"The blue door", "青いドア"},
-    {"Lemon tea", "レモンティー"},
+    {"The tea room", "ティールーム"},
     {"The bathroom", "お風呂"},
     {"The girl by the pool", "プールの女の子"},
-    {"The switch board", "スイッチ盤"},
-    {"The woodpecker", "キツツキ"},
-    {"The pots and the tile wall", "つぼとタイルの壁"},
-    {"The wax room", "ろうの部屋"},
+    {"The cabinet by the front door", "玄関のキャビネット"},
+    {"The wax room's post", "ろうの部屋の柱"},
+    {"The pots by the pool", "プールのつぼ"},
+    {"The wax room's table", "ろうの部屋のテーブル"},
     {"The street", "通り"},
-    {"The tape deck and the sunset", "ラジカセと夕焼け"},
+    {"The tape deck", "ラジカセ"},
     {"The rain", "雨の通り"},
     {"The bedroom", "寝室"},
     {"The night town", "夜の町"},
-    {"The cat and the moon", "ネコと月"},
-    {"The last steps", "さいごに"},
+    {"The caf\u00e9 window", "カフェの窓"},
+    {"The bakery and the court", "パン屋とテニスコート"},
 };
 constexpr PageTitle kSecondSet[] = {
-    {"Getting around", "歩きかた"},        {"The candy machine", "キャンディーマシン"},
-    {"Ice cream", "アイスクリーム"},       {"Tea, oysters and dumplings", "お茶、カキ、ギョーザ"},
-    {"The girl at the entrance", "入口の女の子"}, {"The perfect donut", "かんぺきなドーナツ"},
+    {"The street's tape deck", "通りのラジカセ"},
+    {"The front door at home", "家の玄関"},
+    {"The girl at the entrance", "入口の女の子"},
+    {"The donut shop", "ドーナツ屋さん"},
+    {"Back at the entrance", "ふたたび入口へ"},
+    {"The stalls", "お店めぐり"},
 };
 
 // Kana mark a Japanese text; an English one has none.
@@ -185,6 +189,7 @@ protected:
 
 TEST_P(HintBookPages, EveryPageOfTheFirstSetShowsItsOwnHintInTheLanguage) {
     press("PushhintBtn");
+    press(turnTo(1));
     std::set<std::string> read;
     for (int n = 1; n <= kPages; ++n) {
         if (n > 1) press(turnTo(n));
@@ -192,7 +197,9 @@ TEST_P(HintBookPages, EveryPageOfTheFirstSetShowsItsOwnHintInTheLanguage) {
         EXPECT_THAT(shownPages(), ElementsAre(n));
         EXPECT_EQ(textOf(page(n) + "Number"), std::to_string(n) + " / 24");
         EXPECT_EQ(textOf(page(n) + "Title"), title(kFirstSet[n - 1]));
-        // The cover lies over the hint until it is tapped away.
+        // The page opens on a nudge; the cover lies over the answer until it is tapped away.
+        EXPECT_TRUE(driver().visible(page(n) + "Nudge"));
+        expectOwnHint(page(n) + "Nudge", read);
         EXPECT_TRUE(driver().visible(cover(n)));
         driver().tap(cover(n));
         EXPECT_FALSE(driver().visible(cover(n)));
@@ -214,7 +221,9 @@ TEST_P(HintBookPages, EveryPageOfTheSecondSetShowsItsOwnHintInTheLanguage) {
         for (std::size_t other = 1; other <= std::size(kSecondSet); ++other)
             EXPECT_EQ(driver().visible("sechint" + std::to_string(other)), other == n) << other;
         EXPECT_EQ(textOf("sechint" + at + "Title"), title(kSecondSet[n - 1]));
-        // The hint card comes over its cover when the cover is tapped.
+        // The page opens on a nudge; the answer's card comes over its cover when the cover is tapped.
+        EXPECT_TRUE(driver().visible("sechint" + at + "Nudge"));
+        expectOwnHint("sechint" + at + "Nudge", read);
         EXPECT_FALSE(driver().visible("sechinttext" + at));
         driver().tap("sechintcover" + at);
         EXPECT_TRUE(driver().visible("sechinttext" + at));

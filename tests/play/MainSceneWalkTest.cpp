@@ -79,7 +79,8 @@ TEST_F(MainSceneWalk, EachPlaceOffersExactlyItsWaysAndThings) {
         {then(kitchen, {"Pushtofridge", "Pushfridgelock"}), with(kHeader, {"Pushf1", "Pushf2", "Pushf3", "Pushfridgelockclose"})},
         // Panels cover the header too. The privacy button takes taps only where consent
         // is asked for.
-        {{"PushhintBtn"}, {"Pushhintclose", "Pushh1", "Pushtohint2", "ShowAdMobReward"}},
+        // The book opens at the tulip's page: the napkin, seen above, is kept as a flag.
+        {{"PushhintBtn"}, {"Pushhintclose", "Pushh3", "Pushtohint2", "Pushtohint4", "ShowAdMobReward"}},
         {{"PushsetBtn"}, {"PushcloseBtn", "MuteSFX", "PushBGMoff", "PushbackBtn", "PushwebBtn", "PushprivacyBtn", "Pushmore", "PushIgBtn"}},
     };
     for (const Place& place : places) {

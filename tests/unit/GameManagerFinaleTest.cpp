@@ -213,7 +213,8 @@ TEST_F(GameManagerFinale, TheFifthRightPressOpensThePanLockAndTakesTheMemo) {
 TEST_F(GameManagerFinale, TheLemonPartyExitShowsChapterTwoUnderTheFadeForOneSecond) {
     w.object("Roomstreet").setActive(true);
     w.events().clear();
-    EXPECT_EQ(w.pressed("Pushtolemonparty"), (Events{"+Roomsec1", "+yelfade", "-Roomstreet"}));
+    // The hint book turns to chapter two's set with it.
+    EXPECT_EQ(w.pressed("Pushtolemonparty"), (Events{"+Roomsec1", "+yelfade", "-Roomstreet", "-hints1", "+hints2"}));
     w.world().wait(0.95);
     EXPECT_TRUE(w.visible("yelfade"));
     w.world().wait(0.1);

@@ -31,7 +31,10 @@ protected:
     GameManagerWorld w;
 };
 
+// A new game's book opens at the page for its first step, the letter, and stays there.
 TEST_F(GameManagerHintBook, OpensWithAKeyboardSoundAndCloses) {
+    EXPECT_EQ(pressed("PushhintBtn"), (Events{"+hintPanel", "play:Keyboard", "-hint1", "+hint2"}));
+    EXPECT_EQ(pressed("Pushhintclose"), (Events{"-hintPanel"}));
     EXPECT_EQ(pressed("PushhintBtn"), (Events{"+hintPanel", "play:Keyboard"}));
     EXPECT_EQ(pressed("Pushhintclose"), (Events{"-hintPanel"}));
 }

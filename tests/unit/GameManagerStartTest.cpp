@@ -183,7 +183,7 @@ TEST(GameManagerStart, EveryHandlerIsRegisteredOnce) {
                      "Pushgetminikey", "Pushsetspcream", "Pushsetminikey", "Pushgetpanmemo", "Pushdominolid1", "Pushdominoclose", "Pushsetmidin", "Pushsetfork", "Pushsetlemoncream", "Pushcreamcat", "Pushcreamcom",
                      "Pusheatdump", "Pushlever", "Pushmiddoor1", "Pushcounter", "Pushyes", "Pushahno", "Pushramen1",
                      "Pushramen2", "Pushramen3", "Pushelelock", "Pushelelockclose", "Push01door1", "Push01door2",
-                     "Push03door1", "Push03door2", "Push04door1", "Push04door2", "Pushsetoyster", "Pushtocourt", "Pushtoball", "Pushtolemonwater", "Pushtolemonwater2", "Pushaddbomb", "Pushtoend",
+                     "Push03door1", "Push03door2", "Push04door1", "Push04door2", "Pushsetoyster", "Pushtocourt", "Pushtoball", "Pushtolemonwater", "Pushtolemonwater2", "Pushaddbomb", "Pushtoend", "Pushendtoparty",
                      "Pushtolemonparty", "Pushgettenniscard", "Pushgetbathbomb", "Pushgetoyster", "Pushgetlemonkey",
                      "Pushgetlockerkey", "Pushgetlemonparty", "Pushsettencrd", "Pushmixoyster", "Pushmixsauce", "Pushpanlock",
                      "Pushpanlockclose", "Pushpandoor1", "Pushcardreader", "Pushcardreaderclose", "Pushtennisdoor1",

@@ -200,5 +200,14 @@ try {
   await browser.close();
   server.close();
 }
+// The page's figures beside their goals (the desktop's own are make compare's).
+const rows = [
+  ["bytes before the first frame", figures.bytesBeforeFirstFrame, "at most 12 MB", (v) => `${(v / 1e6).toFixed(2)} MB`],
+  ["navigation to the title's first frame", figures.msToFirstFrame, "at most 1.5 s", (v) => `${(v / 1000).toFixed(2)} s`],
+  ["renderer processor time, 5 s idle in the main scene", figures.idleRendererSeconds, "2 x the desktop's idle", (v) => `${v.toFixed(2)} s`],
+  ["walkthrough through the page's driver", figures.walkthroughSeconds, "5 x the headless desktop", (v) => `${v.toFixed(2)} s`],
+];
+for (const [what, value, goal, shown] of rows)
+  if (value !== undefined) console.log(`${what.padEnd(52)} ${shown(value).padStart(9)}   (goal: ${goal})`);
 console.log(JSON.stringify(figures));
 process.exit(failed ? 1 : 0);

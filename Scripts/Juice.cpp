@@ -15,6 +15,14 @@ const Juice::Ingredient Juice::cilantro{&Juice::PlayMilkCrackAnimation, &Juice::
 const Juice::Ingredient Juice::lime{&Juice::PlayLimeAnimation, &Juice::limeAnimator, "Limey", &Juice::limeCount,
                                     "Lime added. Total lime: "};
 
+void Juice::visitLiveState(sv::LiveState& state) {
+    Behaviour::visitLiveState(state);
+    state.value("hotsauceCount", hotsauceCount);
+    state.value("cilCount", cilCount);
+    state.value("limeCount", limeCount);
+    state.value("heartCount", heartCount);
+}
+
 void Juice::AddHeart() { add(heart); }
 void Juice::AddHotsauce() { add(hotsauce); }
 void Juice::AddCilantro() { add(cilantro); }

@@ -62,6 +62,8 @@ public:
     // The class and its handlers.
     static void registerClass(sv::ClassRegistry& registry);
     void forEachShownBy(const ShownVisitor& visit) const override;
+    // Its fields and the portions in the bowl.
+    void visitLiveState(sv::LiveState& state) override;
 
 private:
     // A handler the buttons call and the objects it may show.

@@ -18,6 +18,15 @@ void SecManager::onAwake() {
 
 void SecManager::onStart() { clearDonutChoices(); }
 
+void SecManager::visitLiveState(sv::LiveState& state) {
+    Behaviour::visitLiveState(state);
+    state.value("strawberryon", strawberryon);
+    state.value("coconutson", coconutson);
+    state.value("bananaon", bananaon);
+    state.value("haveperfdonut", haveperfdonut);
+    state.value("muteSFX", muteSFX);
+}
+
 void SecManager::SetMuteSFX(bool state) {
     muteSFX = state;
     for (SoundSource* source : sfxSources) source->setMute(muteSFX);

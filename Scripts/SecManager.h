@@ -114,6 +114,8 @@ public:
     // The class, its table rows and its handlers.
     static void registerClass(sv::ClassRegistry& registry);
     void forEachShownBy(const ShownVisitor& visit) const override;
+    // Its fields, the donut's choices and the effects' mute.
+    void visitLiveState(sv::LiveState& state) override;
 
 protected:
     void onAwake() override;

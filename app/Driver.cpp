@@ -206,6 +206,11 @@ std::string Driver::stateOf(Game& game) {
     return state.dump();
 }
 
+void Driver::relaunch() {
+    running().keepSession();
+    restart();
+}
+
 void Driver::restart() {
     for (const LogLine& line : running().log().lines()) earlierLog_.push_back(line.text);
     game_.reset();
@@ -341,6 +346,7 @@ const std::vector<Command>& commands() {
         {"focus", 0, "focus", [](Driver& d, C) { return focusJson(d); }},
         {"state", 0, "state", [](Driver& d, C) { return "ok " + d.stateJson(); }},
         {"restart", 0, "restart", done([](Driver& d, C) { d.restart(); })},
+        {"relaunch", 0, "relaunch", done([](Driver& d, C) { d.relaunch(); })},
         {"background", 0, "background", done([](Driver& d, C) { d.background(); })},
         {"foreground", 0, "foreground", done([](Driver& d, C) { d.foreground(); })},
         {"network", 1, "network on|off", done([](Driver& d, C c) {

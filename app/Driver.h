@@ -63,7 +63,10 @@ public:
     std::string stateJson() const { return stateOf(running()); }
     // What `state` answers for any run of the game, the window's too.
     static std::string stateOf(Game& game);
+    // Closes the game and starts it again: `restart` as after a crash (from the flags alone),
+    // `relaunch` as after the window's close (the session kept, see Game::keepSession).
     void restart();
+    void relaunch();
     void background();
     void foreground();
     void network(bool on);

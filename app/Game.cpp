@@ -5,6 +5,7 @@
 
 #include "Scripts/Registry.h"
 #include "platform/core/Beside.h"
+#include "platform/core/Scene.h"
 
 namespace sv {
 
@@ -76,10 +77,29 @@ Game::Game(const Options& options, FrontEnd frontEnd, const AudioBackendFactory&
     services_.ads.attach(*runtime_, sprites);
     services_.consent.attach(*runtime_, sprites);
     saveNotice_ = std::make_unique<SaveNotice>(*runtime_, services_.save, services_.device, services_.log, sprites);
+    session_ = std::make_unique<SessionKeeper>(services_.save, services_.log, services_.device.language(), options.scene,
+                                               [&pictures = content_->pictures()](std::string_view name) { return pictures.find(name); });
+    runtime_->setSceneHooks([this](Scene& scene) { session_->sceneBuilt(scene); },
+                            [this](Scene& scene) { session_->sceneStarted(scene); });
     content_->checkScenes(*runtime_, options.scene);
     runtime_->loadScene(options.scene);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    // The runtime goes before the keeper its hooks call.
+    runtime_.reset();
+}
+
+void Game::keepSession() {
+    // A sequence or clip under way ends as the player would have seen it end; one that never
+    // ends is given a minute.
+    constexpr int kMostFrames = 60 * 60;
+    double now = runtime_->time();
+    for (int frame = 0; frame < kMostFrames && runtime_->scene() && !runtime_->scene()->settled(); ++frame) {
+        now += 1.0 / 60.0;
+        runtime_->runFrame(now);
+    }
+    if (Scene* scene = runtime_->scene()) session_->keep(*scene);
+}
 
 }  // namespace sv

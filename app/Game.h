@@ -12,6 +12,7 @@
 #include "platform/content/ClassRegistry.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Runtime.h"
+#include "platform/save/SessionKeeper.h"
 
 namespace sv {
 
@@ -31,6 +32,10 @@ public:
 
     // Runs one frame at game time `now` (seconds since the start of the run).
     void frame(double now) { runtime_->runFrame(now); }
+    // The player is closing the game (the window's close, Ctrl+Q, the desktop ending the
+    // session): what is under way finishes, then the scene is kept for the next start
+    // (see SessionKeeper.h). A game that is killed keeps nothing but its flags.
+    void keepSession();
 
     Runtime& runtime() { return *runtime_; }
     Log& log() { return services_.log; }
@@ -50,6 +55,7 @@ private:
     // Before the runtime, which keeps its overlay: it goes after the runtime.
     std::unique_ptr<SaveNotice> saveNotice_;
     std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<SessionKeeper> session_;
 };
 
 // The game's folder under the user's data directory.

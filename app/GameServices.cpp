@@ -1,6 +1,7 @@
 #include "app/GameServices.h"
 
 #include "app/WindowPlacement.h"
+#include "platform/save/SessionKeeper.h"
 
 namespace sv {
 
@@ -17,7 +18,7 @@ Log makeLog(const ServiceSettings& settings) {
 
 GameServices::GameServices(const ServiceSettings& settings)
     : log(makeLog(settings)),
-      save(settings.saveDir, log, {ConsentService::kFileName, kWindowPlacementFile}),
+      save(settings.saveDir, log, {ConsentService::kFileName, kWindowPlacementFile, SessionKeeper::kFileName}),
       audio(settings.audioBackend ? settings.audioBackend(log) : nullptr),
       device(log, settings.language, settings.urlOpener),
       ads(device, settings.ads),

@@ -30,6 +30,8 @@ constexpr Texts kTexts[] = {
      "進行を保存できませんでした。ゲームを終了するまでは保持されます。"},
     {SaveProblem::DeleteFailed, "The old save could not be deleted. It will be back at the next start.",
      "古いセーブデータを削除できませんでした。次の起動時に元に戻ります。"},
+    {SaveProblem::SessionSetAside, "Where you left off could not be read. It was set aside; your progress goes on.",
+     "前回やめた場面を読み込めなかったため、別の名前で残しました。進行はそのまま続きます。"},
 };
 
 constexpr Color kBackground{0.10f, 0.10f, 0.12f, 0.94f};

@@ -97,6 +97,7 @@ WindowSession::WindowSession(const Options& options, const WindowConfig& config)
     });
     // Sized and placed before it shows, so it does not jump on the screen.
     desktop_ = std::make_unique<DesktopControls>(*game_, window_.get(), options, config.desktop);
+    cursor_ = std::make_unique<PointerCursor>();
     SDL_ShowWindow(window_.get());
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
@@ -123,7 +124,15 @@ void WindowSession::openHiddenWindow(int width, int height) {
 }
 
 WindowSession::~WindowSession() {
-    if (game_) game_->runtime().setDrawHook({});
+    if (game_) {
+        game_->runtime().setDrawHook({});
+        // However the window ends (its close, Ctrl+Q, SIGTERM or SIGINT), the player left it.
+        try {
+            game_->keepSession();
+        } catch (const std::exception& e) {
+            game_->log().error(std::string("Session not kept: ") + e.what());
+        }
+    }
     desktop_.reset();  // keeps the window's placement: it asks the window
     canvas_.reset();
     // The game (its trees, its sound device, its saves) and the fonts are freed on threads of
@@ -168,6 +177,7 @@ bool WindowSession::step() {
     drewThisFrame_ = false;
     game_->frame(now.count());
     desktop_->afterFrame();
+    pointCursor();
     if (drewThisFrame_) {
         SDL_RenderPresent(renderer_.get());
         ++framesDrawn_;
@@ -187,6 +197,11 @@ void WindowSession::handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.windowID == SDL_GetWindowID(window_.get())) handleWindowEvent(event.window);
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            pointer_ = Vec2{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+            pointCursor();
             break;
         case SDL_MOUSEBUTTONUP:
             // Touches arrive again as finger events; their mouse copies would tap twice.
@@ -211,8 +226,14 @@ void WindowSession::handle(const SDL_Event& event) {
     }
 }
 
+void WindowSession::pointCursor() {
+    if (outputChanged_) fitOutput();
+    cursor_->pointAt(game_->runtime(), pointer_ ? letterbox_.toReference(*pointer_) : std::nullopt);
+}
+
 void WindowSession::handleWindowEvent(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+    if (event.event == SDL_WINDOWEVENT_LEAVE) pointer_.reset();
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) outputChanged_ = true;
     desktop_->onWindowEvent(event);
     if (const auto state = focus_.onWindowEvent(event.event)) {

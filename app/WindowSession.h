@@ -3,11 +3,13 @@
 // the 1080 x 1920 canvas is scaled to fit its drawable (high-DPI aware) and letterboxed.
 //
 // Input: a tap is the left mouse button's release, or a finger lifting, on the canvas (as a
-// phone's button acts when the finger lifts); on a letterbox bar it is ignored.
+// phone's button acts when the finger lifts); on a letterbox bar it is ignored. The mouse
+// pointer is a hand over what a tap would reach (PointerCursor).
 // Focus: losing focus or being minimised reports AppState::Background once, regaining
 // focus while shown reports Foreground once.
 // Closing the window ends the session, and so do SIGINT and SIGTERM: SDL turns them into
-// the same quit event, so the loop ends and everything is destroyed in order.
+// the same quit event, so the loop ends, the game keeps where the player left it
+// (Game::keepSession) and everything is destroyed in order.
 // Drawing: SDL's software renderer unless SDL_RENDER_DRIVER names another; presenting asks
 // for vsync, and FramePacer holds frames to about 60 a second where vsync does not work.
 // A frame that would show what is already on screen is neither drawn nor presented
@@ -27,6 +29,7 @@
 #include "app/FramePacer.h"
 #include "app/Game.h"
 #include "app/Letterbox.h"
+#include "app/PointerCursor.h"
 #include "app/Options.h"
 #include "app/RedrawPolicy.h"
 #include "platform/render/Fonts.h"
@@ -74,6 +77,7 @@ public:
     SDL_Window* window() const { return window_.get(); }
     const Letterbox& letterbox() const { return letterbox_; }
     const DesktopControls& desktop() const { return *desktop_; }
+    const PointerCursor& cursor() const { return *cursor_; }
     // Frames run, each on screen for its moment; and those of them that were drawn.
     std::uint64_t framesShown() const { return framesShown_; }
     std::uint64_t framesDrawn() const { return framesDrawn_; }
@@ -93,6 +97,7 @@ private:
     void openHiddenWindow(int width, int height);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void tapAt(Vec2 windowPoint);
+    void pointCursor();
     void fitOutput();
     void drawIfChanged();
 
@@ -106,6 +111,8 @@ private:
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<DesktopControls> desktop_;
+    std::unique_ptr<PointerCursor> cursor_;
+    std::optional<Vec2> pointer_;  // where the mouse is, in window points
 
     Letterbox letterbox_;
     bool outputChanged_ = true;

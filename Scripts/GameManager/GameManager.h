@@ -584,6 +584,8 @@ public:
     // Refuses a scene whose controller lacks sound sources, carries them out of slot order, or
     // whose lock arrays do not fit.
     void onBound() override;
+    // Its fields, the puzzle booleans and the locks' digits.
+    void visitLiveState(sv::LiveState& state) override;
 
 protected:
     void onStart() override;

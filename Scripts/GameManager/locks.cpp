@@ -92,6 +92,15 @@ void GameManager::zeroDigitArrays() {
         for (const LockWheel& wheel : lock.wheels) (this->*wheel.numbers).assign(wheel.dialHandlers.size(), 0);
 }
 
+void GameManager::visitLiveState(sv::LiveState& state) {
+    Behaviour::visitLiveState(state);
+    puzzleState_.visit(state);
+    // Each wheel's digits under the name of its first dial's handler.
+    for (const CombinationLock& lock : combinationLocks())
+        for (const LockWheel& wheel : lock.wheels)
+            state.value(std::string("digits of ") + wheel.dialHandlers.front(), this->*wheel.numbers);
+}
+
 // A dial turn indexes these arrays without looking, so the scene must fit the table.
 void GameManager::checkLockArrays() const {
     for (const CombinationLock& lock : combinationLocks()) {

@@ -1,5 +1,6 @@
 #include "platform/core/Component.h"
 
+#include "platform/core/Field.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -8,6 +9,10 @@
 namespace sv {
 
 Component::~Component() = default;
+
+void Component::visitLiveState(LiveState& state) {
+    for (FieldBase* field : fields_) field->visitLive(state);
+}
 
 Scene& Component::scene() const { return object_->scene(); }
 Runtime& Component::runtime() const { return scene().runtime(); }

@@ -24,6 +24,7 @@
 namespace sv {
 
 class FieldBase;
+class LiveState;
 class Log;
 class Runtime;
 class Scene;
@@ -73,6 +74,10 @@ public:
 
     // Called by the loader once every field of the scene is bound, before onAwake.
     virtual void onBound() {}
+
+    // What play changes in this component, for a session kept over a quit (see LiveState.h):
+    // its fields' values; a class whose handlers change plain members adds them.
+    virtual void visitLiveState(LiveState& state);
 
 protected:
     virtual void onAwake() {}

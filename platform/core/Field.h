@@ -23,6 +23,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Geometry.h"
+#include "platform/core/LiveState.h"
 
 namespace sv {
 
@@ -84,6 +85,9 @@ public:
 
     // Sets the field from content.
     void bind(const FieldValue& value, BindContext& context);
+    // Hands a value that play may change (a picture, a colour, a toggle's state) to `state`;
+    // references and events are fixed by content and hand nothing.
+    virtual void visitLive(LiveState&) {}
     // Called for fields the content did not mention: references look for the object of the
     // field's name; the rest keep their defaults. Throws when a required field stays unset.
     virtual void bindDefault(BindContext& context);
@@ -209,6 +213,7 @@ public:
     Sprite get() const { return sprite_; }
     operator Sprite() const { return sprite_; }
     void assign(Sprite s) { sprite_ = s; }
+    void visitLive(LiveState& state) override { state.value(name(), sprite_); }
 
 protected:
     void set(const FieldValue& value, BindContext& context) override;
@@ -242,6 +247,7 @@ public:
         value_ = std::move(v);
         return *this;
     }
+    void visitLive(LiveState& state) override { state.value(name(), value_); }
 
 protected:
     void set(const FieldValue& value, BindContext& context) override;

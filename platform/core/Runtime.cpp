@@ -1,6 +1,7 @@
 #include "platform/core/Runtime.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -22,6 +23,8 @@ void Runtime::loadScene(const std::string& name) { start(scenes_.build(name, *th
 void Runtime::start(std::unique_ptr<Scene> next) {
     if (scene_) scene_->leave();
     scene_ = std::move(next);
+    if (sceneBuilt_) sceneBuilt_(*scene_);
+    sceneJustStarted_ = true;
     // Sequences started while the scene wakes count their waits from now.
     scene_->scheduler().setClock(time_, frame_);
     scene_->activate();
@@ -66,6 +69,7 @@ void Runtime::runFrame(double now) {
     if (scene_) {
         scene_->scheduler().setClock(now, frame_);
         scene_->runStarts();
+        if (std::exchange(sceneJustStarted_, false) && sceneStarted_) sceneStarted_(*scene_);
     }
     std::vector<Vec2> taps;
     taps.swap(taps_);

@@ -62,6 +62,14 @@ public:
     void requestSceneLoad(std::string name);
     Scene* scene() const { return scene_.get(); }
     const PhraseBreaks* phraseBreaks() const { return scenes_.phraseBreaks(); }
+    // Called with each scene as it is built, before it wakes, and once its first frame's
+    // onStart calls have run, before taps (what a kept session needs: the scene as content
+    // authored it, and the moment its start is done).
+    using SceneHook = std::function<void(Scene&)>;
+    void setSceneHooks(SceneHook built, SceneHook started) {
+        sceneBuilt_ = std::move(built);
+        sceneStarted_ = std::move(started);
+    }
 
     // Overlays: trees of the services (ads, consent) drawn above the scene and hit first,
     // the last added on top. They outlive scene loads; their components get no lifecycle.
@@ -91,6 +99,9 @@ private:
     std::vector<Scene*> overlays_;
     std::vector<Vec2> taps_;
     std::optional<std::string> pendingLoad_;
+    SceneHook sceneBuilt_;
+    SceneHook sceneStarted_;
+    bool sceneJustStarted_ = false;
     std::function<void()> draw_;
     std::vector<std::function<void()>> betweenFrames_;
     double time_ = 0;

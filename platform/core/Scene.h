@@ -59,6 +59,8 @@ public:
     void advanceAnimations(double now);
 
     Scheduler& scheduler() { return scheduler_; }
+    // No timed sequence, clip or tween is running.
+    bool settled() const { return scheduler_.running() == 0 && animations_.empty() && newAnimations_.empty(); }
 
     // A running animation or tween: called once per frame with the game time until it
     // answers false. Owned by the scene, so whatever it captures of the scene stays valid.

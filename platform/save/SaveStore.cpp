@@ -188,6 +188,8 @@ std::vector<std::string> SaveStore::keys() const {
 }
 
 void SaveStore::deleteAll() {
+    for (const std::string& name : deletedWithSave_)
+        if (const std::string error = removeBeside(name); !error.empty()) log_.error("save store: could not delete " + error);
     values_.clear();
     fileCurrent_ = false;
     const std::string error = writesAllowed() ? removeFile(filePath()) : keptReason_;

@@ -38,6 +38,7 @@ enum class SaveProblem {
     InUse,         // another game holds the save directory; progress is not saved
     WriteFailed,   // a save failed; progress is kept until the game is closed
     DeleteFailed,  // a new game could not delete the old save; it comes back at the next start
+    SessionSetAside,  // the session left by the last quit could not be read; the game goes on from the save
 };
 
 class SaveStore {
@@ -71,6 +72,8 @@ public:
 
     // Problems so far that takeNewProblems() has not handed out yet; each kind once.
     std::vector<SaveProblem> takeNewProblems();
+    // A problem of a file beside the save, for the same notice.
+    void report(SaveProblem problem);
     // False once the file is kept as it is (unreadable, read-only, or in use elsewhere).
     bool writesAllowed() const { return keptReason_.empty(); }
 
@@ -80,6 +83,8 @@ public:
     bool mayWriteFolder() const { return !heldElsewhere_; }
     std::string replaceBeside(std::string_view name, std::string_view contents);
     std::string removeBeside(std::string_view name);
+    // A file beside the save that is progress too: deleteAll() removes it with the save.
+    void deleteWithSave(std::string name) { deletedWithSave_.push_back(std::move(name)); }
 
     // Where the store lives.
     const std::filesystem::path& directory() const { return directory_; }
@@ -93,13 +98,13 @@ private:
     void mergeFileFromDisk();
     // Leaves the file as it is from now on, for `reason`.
     void keepFile(const std::string& reason, SaveProblem problem);
-    void report(SaveProblem problem);
 
     std::filesystem::path directory_;
     Log& log_;
     std::map<std::string, bool, std::less<>> values_;
     bool fileCurrent_ = true;  // the file (or its absence) matches values_
     std::vector<std::string> besideFiles_;
+    std::vector<std::string> deletedWithSave_;
     std::optional<DirectoryLock> lock_;
     bool heldElsewhere_ = false;
     std::string keptReason_;

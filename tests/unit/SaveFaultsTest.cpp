@@ -66,6 +66,7 @@ const char* problemName(SaveProblem p) {
         case SaveProblem::InUse: return "InUse";
         case SaveProblem::WriteFailed: return "WriteFailed";
         case SaveProblem::DeleteFailed: return "DeleteFailed";
+        case SaveProblem::SessionSetAside: return "SessionSetAside";
     }
     return "?";
 }

@@ -233,7 +233,10 @@ void WindowSession::pointCursor() {
 
 void WindowSession::handleWindowEvent(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
-    if (event.event == SDL_WINDOWEVENT_LEAVE) pointer_.reset();
+    if (event.event == SDL_WINDOWEVENT_LEAVE) {
+        pointer_.reset();
+        pointCursor();
+    }
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) outputChanged_ = true;
     desktop_->onWindowEvent(event);
     if (const auto state = focus_.onWindowEvent(event.event)) {

@@ -25,7 +25,8 @@ protected:
         session->step();
         return session;
     }
-    // The mouse moved to where `reference` shows, as SDL reports it; then a frame.
+    // The mouse moved to where `reference` shows, as SDL reports it. Handed straight to the
+    // session: the display's own pointer events (other windows come and go under it) stay out.
     static void moveTo(WindowSession& s, Vec2 reference) {
         const Vec2 at = s.letterbox().toWindow(reference);
         SDL_Event e{};
@@ -34,7 +35,6 @@ protected:
         e.motion.x = static_cast<Sint32>(std::lround(at.x));
         e.motion.y = static_cast<Sint32>(std::lround(at.y));
         s.handle(e);
-        s.step();
     }
     // A point of the canvas where a tap reaches no control: scenery.
     static std::optional<Vec2> scenery(WindowSession& s) {
@@ -65,14 +65,11 @@ TEST_F(Pointer, IsAHandOverWhatATapReachesAndTheArrowElsewhere) {
     moveTo(*s, start->rect.centre());
     EXPECT_EQ(SDL_GetCursor(), hand);
 
-    // What lies under a pointer that stays put changes with the scene: the attention panel
-    // over the start button (a game exists) is scenery where it has no control.
     SDL_Event leave{};
     leave.type = SDL_WINDOWEVENT;
     leave.window.windowID = SDL_GetWindowID(s->window());
     leave.window.event = SDL_WINDOWEVENT_LEAVE;
     s->handle(leave);
-    s->step();
     EXPECT_FALSE(s->cursor().overControl()) << "off the window";
 }
 

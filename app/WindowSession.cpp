@@ -203,6 +203,10 @@ void WindowSession::handle(const SDL_Event& event) {
             pointer_ = Vec2{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
             pointCursor();
             break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                holdAt({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+            break;
         case SDL_MOUSEBUTTONUP:
             // Touches arrive again as finger events; their mouse copies would tap twice.
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
@@ -211,12 +215,12 @@ void WindowSession::handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
             desktop_->onKey(event.key);
             break;
-        case SDL_FINGERUP: {
-            int w = 0, h = 0;
-            SDL_GetWindowSize(window_.get(), &w, &h);
-            tapAt({event.tfinger.x * static_cast<float>(w), event.tfinger.y * static_cast<float>(h)});
+        case SDL_FINGERDOWN:
+            holdAt(fingerPoint(event.tfinger));
             break;
-        }
+        case SDL_FINGERUP:
+            tapAt(fingerPoint(event.tfinger));
+            break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             outputChanged_ = true;  // the glyph textures are gone
@@ -245,7 +249,20 @@ void WindowSession::handleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+Vec2 WindowSession::fingerPoint(const SDL_TouchFingerEvent& finger) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    return {finger.x * static_cast<float>(w), finger.y * static_cast<float>(h)};
+}
+
+// The control under a pointer going down is drawn pressed until it comes up.
+void WindowSession::holdAt(Vec2 windowPoint) {
+    if (outputChanged_) fitOutput();
+    if (const auto reference = letterbox_.toReference(windowPoint)) game_->runtime().holdAt(*reference);
+}
+
 void WindowSession::tapAt(Vec2 windowPoint) {
+    game_->runtime().releaseHold();
     if (outputChanged_) fitOutput();
     const auto reference = letterbox_.toReference(windowPoint);
     if (!reference) return;

@@ -98,6 +98,8 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& event);
     void tapAt(Vec2 windowPoint);
     void pointCursor();
+    void holdAt(Vec2 windowPoint);
+    Vec2 fingerPoint(const SDL_TouchFingerEvent& finger) const;
     void fitOutput();
     void drawIfChanged();
 

@@ -59,9 +59,13 @@ Hit Runtime::hitTest(Vec2 screenPoint) const {
     return scene_ ? hitTestTree(scene_->root(), screenPoint) : Hit{};
 }
 
+void Runtime::holdAt(Vec2 screenPoint) { press_.hold(hitTest(screenPoint).control); }
+
 void Runtime::deliverTap(Vec2 point) {
     const Hit hit = hitTest(point);
-    if (hit.control && hit.control->interactable()) hit.control->onTap();
+    if (!hit.control || !hit.control->interactable()) return;
+    press_.tapped(*hit.control, time_);
+    hit.control->onTap();
 }
 
 void Runtime::runFrame(double now) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/core/Geometry.h"
+#include "platform/core/PressState.h"
 
 namespace sv {
 
@@ -80,6 +81,10 @@ public:
     // Input: a tap at a point of the reference canvas (screen space), delivered next frame.
     void queueTap(Vec2 screenPoint);
     Hit hitTest(Vec2 screenPoint) const;
+    // A pointer held down at a point (the control there is drawn pressed) and let go.
+    void holdAt(Vec2 screenPoint);
+    void releaseHold() { press_.release(); }
+    const PressState& pressState() const { return press_; }
 
     // Frames
     void runFrame(double now);
@@ -98,6 +103,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::vector<Scene*> overlays_;
     std::vector<Vec2> taps_;
+    PressState press_;
     std::optional<std::string> pendingLoad_;
     SceneHook sceneBuilt_;
     SceneHook sceneStarted_;

@@ -8,6 +8,7 @@
 #include "platform/render/FrameSummary.h"
 #include "platform/render/Painter.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PressLook.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -32,14 +33,18 @@ RectShape roundedBar(const ScreenRect& r, Color color) {
     return {r, std::min(r.w, r.h) / 2, {color, {}, {}, 0}};
 }
 
+// The shade over a pressed spot: its rectangle with round corners.
+RectShape shadeOver(const ScreenRect& r, Color color) { return {r, std::min(r.w, r.h) / 5, {color, {}, {}, 0}}; }
+
 // The one walk that drawing and summarising share, so the two cannot disagree. A sink takes
-// picture(picture, box, tint), text(text, box, style) and bar(box, colour).
+// picture(picture, box, tint), text(text, box, style), bar(box, colour) and shade(box, colour).
+// `tint` is what is above the object gives it (a pressed control's darkening).
 template <class Sink>
-void visitObject(const SceneObject& object, Sink& sink) {
+void visitObject(const SceneObject& object, Sink& sink, Color above) {
     if (object.components().empty()) return;
     const ScreenRect rect = object.screenRect();
     if (!onCanvas(rect)) return;
-    const Color tint = dimmed(object) ? SceneRenderer::kDimmed : Color{};
+    const Color tint = (dimmed(object) ? SceneRenderer::kDimmed : Color{}) * above;
     for (const auto& component : object.components()) {
         const Component* c = component.get();
         if (const auto* image = dynamic_cast<const Image*>(c)) {
@@ -55,23 +60,29 @@ void visitObject(const SceneObject& object, Sink& sink) {
 }
 
 template <class Sink>
-void visitTree(const SceneObject& object, Sink& sink) {
+void visitTree(const SceneObject& object, Sink& sink, const SceneObject* pressed, Color above = {}) {
     if (!object.activeSelf()) return;
-    if (object.parent()) visitObject(object, sink);
-    for (const auto& child : object.children()) visitTree(*child, sink);
+    const bool isPressed = &object == pressed;
+    const Color tint = isPressed ? above * PressLook::kTint : above;
+    if (object.parent()) visitObject(object, sink, tint);
+    for (const auto& child : object.children()) visitTree(*child, sink, pressed, tint);
+    if (isPressed && drawsNothing(object) && onCanvas(object.screenRect())) sink.shade(object.screenRect(), PressLook::kShade);
 }
 
 template <class Sink>
 void visitFrame(const Runtime& runtime, Sink& sink) {
-    if (const Scene* scene = runtime.scene()) visitTree(scene->root(), sink);
-    for (const Scene* overlay : runtime.overlays()) visitTree(overlay->root(), sink);
+    const SceneObject* pressed = runtime.pressState().pressed(runtime.time());
+    if (const Scene* scene = runtime.scene()) visitTree(scene->root(), sink, pressed);
+    for (const Scene* overlay : runtime.overlays()) visitTree(overlay->root(), sink, pressed);
 }
+
 
 struct PaintSink {
     Painter& painter;
     void picture(const Picture& p, const ScreenRect& box, Color tint) { painter.drawPicture(p, box, tint); }
     void text(std::string_view t, const ScreenRect& box, const TextStyle& style) { painter.drawText(t, box, style); }
     void bar(const ScreenRect& box, Color color) { painter.drawShape(roundedBar(box, color)); }
+    void shade(const ScreenRect& box, Color color) { painter.drawShape(shadeOver(box, color)); }
 };
 
 struct PlanSink {
@@ -79,6 +90,7 @@ struct PlanSink {
     void picture(const Picture& p, const ScreenRect& box, Color tint) { painter.planPicture(p, box, tint); }
     void text(std::string_view, const ScreenRect&, const TextStyle&) { painter.planPlace(); }
     void bar(const ScreenRect&, Color) { painter.planPlace(); }
+    void shade(const ScreenRect&, Color) { painter.planPlace(); }
 };
 
 struct SummarySink {
@@ -86,6 +98,7 @@ struct SummarySink {
     void picture(const Picture& p, const ScreenRect& box, Color tint) { summary.addPicture(p, box, tint); }
     void text(std::string_view t, const ScreenRect& box, const TextStyle& style) { summary.addText(t, box, style); }
     void bar(const ScreenRect& box, Color color) { summary.addBar(box, color); }
+    void shade(const ScreenRect& box, Color color) { summary.addBar(box, color); }
 };
 
 }  // namespace
@@ -113,7 +126,7 @@ void SceneRenderer::rasteriseAhead(const Runtime& runtime) {
 
 void SceneRenderer::drawTree(const SceneObject& object) {
     PaintSink sink{painter_};
-    visitTree(object, sink);
+    visitTree(object, sink, nullptr);
 }
 
 void SceneRenderer::summarise(const Runtime& runtime, FrameSummary& out) {

@@ -10,7 +10,9 @@
 //   Text    the text in the object's rectangle, wrapped to its width.
 //   Slider  a track in backColor, filled from the left in fillColor up to its value.
 //   Toggle  nothing of its own: its on state is its checkmark object, shown while on.
-// An object whose control (button, toggle) is not interactable is drawn dimmed.
+// An object whose control (button, toggle) is not interactable is drawn dimmed. The pressed
+// control (platform/core/PressState.h) is drawn darkened with all below it, or shaded where
+// it draws nothing itself (platform/ui/PressLook.h).
 //
 // A frame costs no rasterising once its texts and emoji are in the painter's cache.
 // summarise() walks the trees as draw() does and notes what it would draw, at a small part of

@@ -30,6 +30,8 @@ public:
         game_.runtime().queueTap(object(name).screenRect().centre());
         frame();
     }
+    void hold(const char* name) { game_.runtime().holdAt(object(name).screenRect().centre()); }
+    void release() { game_.runtime().releaseHold(); }
     SceneObject& object(const char* name) { return *game_.runtime().scene()->find(name); }
     Sprite sprite(const char* name) { return game_.content().pictures().find(name); }
     FrameSummary summary() {
@@ -104,6 +106,37 @@ TEST(FrameSummary, AClipChangesEveryFrameUntilItEnds) {
     }
     EXPECT_GT(changed, 10);
     EXPECT_EQ(still, 1) << "the hop never came to rest";
+}
+
+// A control is drawn pressed while a pointer holds it and for a moment after a tap, and as
+// before once let go; one that is not interactable stays as it is.
+TEST(FrameSummary, APressedControlShowsUntilLetGo) {
+    for (const char* control : {"lamp", "dial", "toybox"}) {
+        SCOPED_TRACE(control);
+        Demo demo;
+        const FrameSummary before = demo.summary();
+        demo.hold(control);
+        EXPECT_NE(demo.summary(), before);
+        demo.frame();
+        EXPECT_NE(demo.summary(), before) << "a held control is drawn pressed until let go";
+        demo.release();
+        EXPECT_EQ(demo.summary(), before);
+    }
+    Demo demo;
+    const FrameSummary before = demo.summary();
+    demo.hold("door");
+    EXPECT_EQ(demo.summary(), before) << "a control that is not interactable has no press to show";
+}
+
+TEST(FrameSummary, ATapFlashesItsControlBriefly) {
+    Demo demo;
+    demo.tap("dial");
+    const FrameSummary flashed = demo.summary();
+    for (int i = 0; i < 20; ++i) demo.frame();
+    const FrameSummary settled = demo.summary();
+    EXPECT_NE(flashed, settled);
+    demo.frame();
+    EXPECT_EQ(demo.summary(), settled) << "the flash ends within a third of a second";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/SoundCue.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 

@@ -16,6 +16,7 @@
 // a content check can follow the ways through the scene without pressing anything; and the
 // looks of what it opens (`opened`), so that a scene start can draw them again.
 
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <string>
@@ -60,6 +61,8 @@ template <class Owner>
 class Effects;
 template <class Owner>
 struct Opening;
+template <class Owner>
+struct Condition;
 
 template <class Part, class Owner>
 concept EffectPart = std::same_as<std::decay_t<Part>, Effects<Owner>> || std::same_as<std::decay_t<Part>, RecordFlag> ||
@@ -81,6 +84,7 @@ public:
     static Effects of(Step step) {
         Effects one;
         one.steps_.push_back(std::move(step));
+        one.unguarded_ = true;
         return one;
     }
 
@@ -108,10 +112,38 @@ public:
         for (const Step& redraw : redraws_) redraw(owner);
     }
 
+    // A sound: heard, not seen, so a tap whose other steps are all turned away is refused.
+    Effects& heardOnly() {
+        unguarded_ = false;
+        return *this;
+    }
+    // Marks these effects as applied only where one of `tests` holds (a `when`, a choice).
+    Effects& guardedBy(std::vector<Condition<Owner>> tests) {
+        guards_ = std::move(tests);
+        unguarded_ = false;
+        return *this;
+    }
+    // How a tap on these effects would be turned away now, before they are applied: every
+    // step waits for a condition and none holds. A spot that takes an item where every
+    // condition asks for one; a door or lid that stays shut where some condition asks for
+    // a flag (a key door opens with its key or its flag).
+    enum class Refusal { None, Item, Shut };
+    Refusal refusal(const Owner& owner) const {
+        if (unguarded_ || guards_.empty()) return Refusal::None;
+        bool onlyItems = true;
+        for (const Condition<Owner>& guard : guards_) {
+            if (guard.holds(owner)) return Refusal::None;
+            onlyItems = onlyItems && guard.testsItem;
+        }
+        return onlyItems ? Refusal::Item : Refusal::Shut;
+    }
+
 private:
     void add(Effects more) {
         for (Step& step : more.steps_) steps_.push_back(std::move(step));
         describesAlso(more);
+        for (Condition<Owner>& guard : more.guards_) guards_.push_back(std::move(guard));
+        unguarded_ = unguarded_ || more.unguarded_;
     }
     void add(Opening<Owner> opening) {
         add(opening.steps);
@@ -120,15 +152,19 @@ private:
         });
     }
     void add(RecordFlag flag) {
+        unguarded_ = true;
         steps_.push_back([key = flag.key](Owner& owner) { saveStoreOf(owner).record(key); });
     }
     void add(WriteLog line) {
+        unguarded_ = true;
         steps_.push_back([text = line.text](Owner& owner) { logOf(owner).info(text); });
     }
 
     std::vector<Step> steps_;
     std::vector<Target> shown_;
     std::vector<Step> redraws_;
+    std::vector<Condition<Owner>> guards_;
+    bool unguarded_ = false;  // some step applies whatever holds
 };
 
 // Something opened for good: its steps, the last of which records its flag, and the part of
@@ -188,13 +224,13 @@ Effects<Owner> useUp(ItemParts<Owner> item) {
 // Plays a sound source once.
 template <class Owner>
 Effects<Owner> play(SoundSource* Owner::* source) {
-    return Effects<Owner>::of([source](Owner& owner) { (owner.*source)->play(); });
+    return Effects<Owner>::of([source](Owner& owner) { (owner.*source)->play(); }).heardOnly();
 }
 
 // Plays a sound source that content sets as a field.
 template <class Owner>
 Effects<Owner> play(ComponentRef<SoundSource> Owner::* source) {
-    return Effects<Owner>::of([source](Owner& owner) { (owner.*source)->play(); });
+    return Effects<Owner>::of([source](Owner& owner) { (owner.*source)->play(); }).heardOnly();
 }
 
 // Calls a member function of the owner that takes nothing.
@@ -280,6 +316,7 @@ inline WriteLog logLine(const char* text) { return {text}; }
 template <class Owner>
 struct Condition {
     std::function<bool(const Owner&)> holds;
+    bool testsItem = false;  // asks for an item selected in the bar
 };
 
 // A progress flag is present.
@@ -313,17 +350,20 @@ Condition<Owner> isShown(ObjectRef Owner::* member) {
 // An item is selected in the bar.
 template <class Owner>
 Condition<Owner> selected(ItemParts<Owner> item) {
-    return {[item](const Owner& owner) { return isSelected(owner, item); }};
+    return {[item](const Owner& owner) { return isSelected(owner, item); }, true};
 }
 
 // Every one of several conditions holds.
 template <class Owner, class... More>
 Condition<Owner> allOf(Condition<Owner> first, More... more) {
-    return {[tests = std::vector<Condition<Owner>>{std::move(first), condition<Owner>(more)...}](const Owner& owner) {
-        for (const Condition<Owner>& test : tests)
-            if (!test.holds(owner)) return false;
-        return true;
-    }};
+    std::vector<Condition<Owner>> tests{std::move(first), condition<Owner>(more)...};
+    const bool testsItem = std::any_of(tests.begin(), tests.end(), [](const Condition<Owner>& t) { return t.testsItem; });
+    return {[tests = std::move(tests)](const Owner& owner) {
+                for (const Condition<Owner>& test : tests)
+                    if (!test.holds(owner)) return false;
+                return true;
+            },
+            testsItem};
 }
 
 template <class Owner, class... More>
@@ -335,10 +375,10 @@ Condition<Owner> allOf(FlagPresent first, Condition<Owner> second, More... more)
 template <class Owner, EffectPart<Owner>... Parts>
 Effects<Owner> when(Condition<Owner> test, Effects<Owner> first, Parts&&... rest) {
     Effects<Owner> body(std::move(first), std::forward<Parts>(rest)...);
-    Effects<Owner> guarded = Effects<Owner>::of([holds = std::move(test.holds), body](Owner& owner) {
+    Effects<Owner> guarded = Effects<Owner>::of([holds = test.holds, body](Owner& owner) {
         if (holds(owner)) body.apply(owner);
     });
-    return guarded.describesAlso(body);
+    return guarded.describesAlso(body).guardedBy({std::move(test)});
 }
 template <class Owner, EffectPart<Owner>... Parts>
 Effects<Owner> when(FlagPresent test, Effects<Owner> first, Parts&&... rest) {
@@ -378,8 +418,12 @@ Effects<Owner> firstOf(Rule<Owner> first, Rules... more) {
             return;
         }
     });
-    for (const Rule<Owner>& candidate : rules) chosen.describesAlso(candidate.effects);
-    return chosen;
+    std::vector<Condition<Owner>> tests;
+    for (const Rule<Owner>& candidate : rules) {
+        chosen.describesAlso(candidate.effects);
+        tests.push_back(candidate.test);
+    }
+    return chosen.guardedBy(std::move(tests));
 }
 
 }  // namespace game

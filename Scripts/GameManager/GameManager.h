@@ -526,6 +526,16 @@ public:
     SV_FIELD(ObjectRef, BGMonbtn);
     SV_FIELD(ObjectRef, howto);
     SV_FIELD(OptionalRef<SecManager>, secScript);  // the effect-sound mute goes through it
+    // The captions switch: captionsOffbtn shown while sounds are captioned, captionsOnbtn
+    // while they are not.
+    SV_FIELD(ObjectRef, captionsOffbtn);
+    SV_FIELD(ObjectRef, captionsOnbtn);
+    // A refused item sounds Refuse, whose cue shows the refusal's mark. Where the scene stays
+    // silent (a spot that takes an item tapped with none, a door or lid still shut) only the
+    // cue shows: the refusal's or the locked sound's.
+    SV_FIELD(ComponentRef<SoundSource>, Refuse);
+    SV_FIELD(ComponentRef<SoundCue>, refusedCue);
+    SV_FIELD(ComponentRef<SoundCue>, shutCue);
 
     // --- What the scene start sets from flags ---
     SV_FIELD(ObjectRef, openPanel);
@@ -562,6 +572,8 @@ public:
     // settings.cpp
     void MuteSFX();
     void UnmuteSFX();
+    void PushcaptionsOn();
+    void PushcaptionsOff();
     // hall.cpp: hall, dining room and kitchen
     // pool.cpp: pool wing
     // bath.cpp: bathroom and wax room
@@ -731,6 +743,11 @@ private:
     // settings.cpp
     static const Area& settingsArea();
     void switchSFX(bool muted);
+    void switchCaptions(bool on);
+    void showCaptionsSwitch();
+    // A tap that a row's conditions turned away: a refused item, a door or lid still shut.
+    void answerRefusal(Effects<GameManager>::Refusal refusal);
+    bool anItemIsSelected() const;
 
     // entrance.cpp
     static const Area& entranceArea();

@@ -30,8 +30,18 @@ void GameManager::registerClass(sv::ClassRegistry& registry) {
         add(name, [effects = std::move(effects)](G& g) { effects.apply(g); });
     };
 
+    // A row's tap that its conditions turn away is answered: a refusal or the locked sound,
+    // each with its mark (see content's sound cues).
+    const auto addRow = [&](const std::string& name, Effects<G> effects) {
+        add(name, [effects = std::move(effects)](G& g) {
+            const auto refusal = effects.refusal(g);
+            effects.apply(g);
+            g.answerRefusal(refusal);
+        });
+    };
+
     for (const Area* area : areas()) {
-        for (const Row<G>& row : area->rows) addEffects(row.handler, row.effects);
+        for (const Row<G>& row : area->rows) addRow(row.handler, row.effects);
         for (const Method& method : area->methods) add(method.handler, method.body);
         for (const ButtonSequence& sequence : area->sequences) {
             std::set<std::string> buttons;

@@ -58,6 +58,7 @@ void GameManager::onStart() {
     }
     if (save.has("Gotmaindoor")) showSecondHintSet();
     redrawOpenings();
+    showCaptionsSwitch();
     bindSoundSlots();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/anim/ClipAnimation.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/ui/ActiveMirror.h"
+#include "platform/ui/SoundCue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CloseUpOf.h"
 #include "platform/ui/GridLayout.h"
@@ -56,6 +57,7 @@ void registerEngineComponents(ClassRegistry& registry) {
     registry.add<KeyShortcut>("KeyShortcut");
     registry.add<ActiveMirror>("ActiveMirror");
     registry.add<CloseUpOf>("CloseUpOf");
+    registry.add<SoundCue>("SoundCue");
 }
 
 }  // namespace sv

@@ -65,6 +65,7 @@ void Runtime::deliverTap(Vec2 point) {
     const Hit hit = hitTest(point);
     if (!hit.control || !hit.control->interactable()) return;
     press_.tapped(*hit.control, time_);
+    lastTap_ = point;
     hit.control->onTap();
 }
 

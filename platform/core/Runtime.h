@@ -85,6 +85,12 @@ public:
     void holdAt(Vec2 screenPoint);
     void releaseHold() { press_.release(); }
     const PressState& pressState() const { return press_; }
+    // Where the last tap that reached a control was (a sound's mark shows there).
+    Vec2 lastTap() const { return lastTap_; }
+
+    // Whether sounds are captioned (platform/ui/SoundCue.h); kept across scene loads.
+    bool captions() const { return captions_; }
+    void setCaptions(bool on) { captions_ = on; }
 
     // Frames
     void runFrame(double now);
@@ -104,6 +110,8 @@ private:
     std::vector<Scene*> overlays_;
     std::vector<Vec2> taps_;
     PressState press_;
+    Vec2 lastTap_{kCanvasWidth / 2, kCanvasHeight / 2};
+    bool captions_ = false;
     std::optional<std::string> pendingLoad_;
     SceneHook sceneBuilt_;
     SceneHook sceneStarted_;

@@ -286,7 +286,7 @@ TEST_F(Finale, TheOysterAndTheDressingMakeTheOysterSauceEitherWay) {
         eatRamen();
         rideElevator();
         press(way.closeUp);
-        EXPECT_THAT(listen(way.mix).audible, IsEmpty()) << "its own item is the one selected";
+        EXPECT_THAT(listen(way.mix).audible, ElementsAre("Refuse")) << "its own item is the one selected: refused";
         select(way.other);
         EXPECT_THAT(listen(way.mix).audible, ElementsAre("Item"));
         EXPECT_FALSE(driver().visible("oyster_item"));

@@ -81,7 +81,7 @@ TEST_F(MainSceneWalk, EachPlaceOffersExactlyItsWaysAndThings) {
         // is asked for.
         // The book opens at the tulip's page: the napkin, seen above, is kept as a flag.
         {{"PushhintBtn"}, {"Pushhintclose", "Pushh3", "Pushtohint2", "Pushtohint4", "ShowAdMobReward"}},
-        {{"PushsetBtn"}, {"PushcloseBtn", "MuteSFX", "PushBGMoff", "PushbackBtn", "PushwebBtn", "PushprivacyBtn", "Pushmore", "PushIgBtn"}},
+        {{"PushsetBtn"}, {"PushcloseBtn", "MuteSFX", "PushBGMoff", "PushcaptionsOn", "PushbackBtn", "PushwebBtn", "PushprivacyBtn", "Pushmore", "PushIgBtn"}},
     };
     for (const Place& place : places) {
         relaunch();

@@ -100,7 +100,7 @@ TEST_F(GameManagerBath, UsesNeedTheirItemSelectedAndUseItUp) {
         w.object(c.icon).setActive(true);
         select("Tulipitem", "tulip_item");
         w.events().clear();
-        EXPECT_TRUE(pressed(c.handler).empty()) << "with another item selected";
+        EXPECT_EQ(pressed(c.handler), Events{"play:Refuse"}) << "with another item selected: refused, nothing else";
         w.press(c.select);
         EXPECT_EQ(pressed(c.handler), c.events);
         w.world().wait(2.0);
@@ -246,7 +246,7 @@ TEST_F(GameManagerBath, EitherPlaceTakesEitherCandleAndNeitherSelectedDoesNothin
         w.object("yellowcan_item").setActive(true);
         w.object("yellowcan_item2").setActive(true);
         select("Tulipitem", "tulip_item");
-        EXPECT_TRUE(pressed(c.place).empty());
+        EXPECT_EQ(pressed(c.place), Events{"play:Refuse"}) << "another item refused, nothing else";
         w.press(c.candle);
         Events expected = c.placed;
         expected.push_back(std::string("-") + c.icon);

@@ -115,7 +115,7 @@ TEST_F(GameManagerHall, ItemUsesNeedTheirOwnItemSelected) {
         SCOPED_TRACE(use.handler);
         EXPECT_TRUE(pressed(use.handler).empty()) << "nothing selected";
         select("bathkey", "Bathkeyitem");
-        EXPECT_TRUE(pressed(use.handler).empty()) << "another item selected";
+        EXPECT_EQ(pressed(use.handler), Events{"play:Refuse"}) << "another item selected: refused, nothing else";
         select(use.item, use.selectHandler);
         w.object(std::string(use.item) + "_item").setActive(false);
         EXPECT_TRUE(pressed(use.handler).empty()) << "its item no longer in the bar";

@@ -131,7 +131,7 @@ TEST_F(GameManagerPool, UsesNeedTheirItemSelectedAndUseItUp) {
         w.object(c.icon).setActive(true);
         select("Tulipitem", "tulip_item");
         w.events().clear();
-        EXPECT_TRUE(pressed(c.handler).empty()) << "with another item selected";
+        EXPECT_EQ(pressed(c.handler), Events{"play:Refuse"}) << "with another item selected: refused, nothing else";
         w.press(c.select);
         EXPECT_EQ(pressed(c.handler), c.events);
         EXPECT_TRUE(w.toggle(c.toggle).isOn());

@@ -151,7 +151,7 @@ TEST(GameManagerStart, EveryHandlerIsRegisteredOnce) {
         "PushBackto4", "Pushletter", "Pushnapkin", "Pushnapkinclose", "Pushvase1", "Pushcabilock",
         "Pushcabilockclose", "Pushcabidoor1", "Pushcabidoor2", "Pushgetpecker", "Pushbaglid1", "Pushbaglid2",
         "Pushgetlighter", "Pushlock", "Pushitemclose", "PushhintBtn", "Pushhintclose", "PushsetBtn", "PushcloseBtn",
-        "MuteSFX", "UnmuteSFX", "PushBGMoff", "PushBGMon", "Pushhowto",
+        "MuteSFX", "UnmuteSFX", "PushBGMoff", "PushBGMon", "Pushhowto", "PushcaptionsOn", "PushcaptionsOff",
         "Pushhb1", "Pushhb2", "Pushhb3", "Pushf1", "Pushf2", "Pushf3", "Pushp1", "Pushp2", "Pushp3", "Pushtl1",
         "Pushtl2", "Pushtl3", "Pushlov1", "Pushlov2", "Pushlov3", "Pushlov4", "Pushlov5", "Pushlk1", "Pushlk2",
         "Pushlk3", "Pushlk4", "Pushclo1", "Pushclo2", "Pushclo3", "Pushbaglock", "Pushbaglockclose",

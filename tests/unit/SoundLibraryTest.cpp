@@ -16,7 +16,7 @@ namespace {
 const char* const kClipsTheGameNeeds[] = {
     "Locked", "Click", "Item", "Unlock", "Door", "Slide", "Swish", "Paper", "Cabi", "Drop", "Bite1",
     "Water", "Cloth", "Gulp", "Lever", "Soft", "Cutlery", "Wax", "Oyster", "Lighter", "Keyboard",
-    "Slurp", "Gacha", "BGM", "TitleBGM"};
+    "Slurp", "Gacha", "BGM", "TitleBGM", "Refuse"};
 
 SoundLibrary parse(const std::string& text) {
     SoundLibrary library;

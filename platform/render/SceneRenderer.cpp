@@ -70,8 +70,8 @@ void visitTree(const SceneObject& object, Sink& sink, const SceneObject* pressed
 }
 
 template <class Sink>
-void visitFrame(const Runtime& runtime, Sink& sink) {
-    const SceneObject* pressed = runtime.pressState().pressed(runtime.time());
+void visitFrame(const Runtime& runtime, Sink& sink, bool withPress = true) {
+    const SceneObject* pressed = withPress ? runtime.pressState().pressed(runtime.time()) : nullptr;
     if (const Scene* scene = runtime.scene()) visitTree(scene->root(), sink, pressed);
     for (const Scene* overlay : runtime.overlays()) visitTree(overlay->root(), sink, pressed);
 }
@@ -129,10 +129,10 @@ void SceneRenderer::drawTree(const SceneObject& object) {
     visitTree(object, sink, nullptr);
 }
 
-void SceneRenderer::summarise(const Runtime& runtime, FrameSummary& out) {
+void SceneRenderer::summarise(const Runtime& runtime, FrameSummary& out, bool withPress) {
     out.clear();
     SummarySink sink{out};
-    visitFrame(runtime, sink);
+    visitFrame(runtime, sink, withPress);
 }
 
 }  // namespace sv

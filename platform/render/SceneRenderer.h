@@ -43,8 +43,9 @@ public:
     void rasteriseAhead(const Runtime& runtime);
     // An object and everything below it, if it is active (its ancestors are not looked at).
     void drawTree(const SceneObject& object);
-    // What draw() would draw now, item by item, into `out` (cleared first).
-    static void summarise(const Runtime& runtime, FrameSummary& out);
+    // What draw() would draw now, item by item, into `out` (cleared first); without the
+    // pressed control's look where `withPress` is false (what a tap's own effects changed).
+    static void summarise(const Runtime& runtime, FrameSummary& out, bool withPress = true);
 
 private:
     Painter& painter_;

@@ -1,0 +1,113 @@
+// Every control a player can tap answers the tap on screen at once: in the title, and at every
+// place of the main scene that the walkthrough passes through (each view, close-up, panel and
+// ad on the way, in both languages), each control tappable there is drawn pressed while held,
+// changing what the frame draws, whatever its handler then does. A control that shows no press
+// must be named below with why; none is today.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/Runtime.h"
+#include "platform/render/FrameSummary.h"
+#include "platform/render/SceneRenderer.h"
+#include "tests/play/PlaySession.h"
+
+namespace sv::test {
+namespace {
+
+// Controls that take a tap without answering it, by path, with why.
+const std::set<std::string> kDecorations = {};
+
+// The walkthrough's commands in order, as a player without restarts plays them.
+std::vector<std::string> walkthroughCommands() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(SV_WALKTHROUGH_DIR))
+        if (entry.path().extension() == ".script") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> commands;
+    for (const auto& file : files) {
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line.front() != '#') commands.push_back(line);
+    }
+    return commands;
+}
+
+FrameSummary summaryOf(const Runtime& runtime, bool withPress = true) {
+    FrameSummary summary;
+    SceneRenderer::summarise(runtime, summary, withPress);
+    return summary;
+}
+
+class PressChecker {
+public:
+    explicit PressChecker(Driver& d) : d_(d) {}
+
+    // Holds each control tappable now once, where this set of controls was not met before.
+    void checkHere(const std::string& where) {
+        const std::vector<TappableControl> controls = d_.tappable();
+        std::string place;
+        for (const TappableControl& c : controls) place += c.path + "|";
+        if (!places_.insert(place).second) return;
+        Runtime& runtime = d_.game().runtime();
+        // Unpressed: the control the last command tapped may still flash.
+        const FrameSummary before = summaryOf(runtime, false);
+        for (const TappableControl& c : controls) {
+            if (kDecorations.contains(c.path)) continue;
+            ++checked_;
+            runtime.holdAt(c.rect.centre());
+            const SceneObject* pressed = runtime.pressState().pressed(runtime.time());
+            EXPECT_EQ(pressed, &c.control->object()) << c.path << " is not the control a tap on it reaches, " << where;
+            EXPECT_NE(summaryOf(runtime), before) << c.path << " shows no press, " << where;
+            runtime.releaseHold();
+        }
+        EXPECT_EQ(summaryOf(runtime, false), before) << "holding changes nothing but the look, " << where;
+    }
+    int checked() const { return checked_; }
+    std::size_t places() const { return places_.size(); }
+
+private:
+    Driver& d_;
+    std::set<std::string> places_;
+    int checked_ = 0;
+};
+
+bool adShowing(Driver& d) {
+    const auto controls = d.tappable();
+    return std::any_of(controls.begin(), controls.end(), [](const TappableControl& c) {
+        return std::find(c.handlers.begin(), c.handlers.end(), "ads.close") != c.handlers.end();
+    });
+}
+
+class TapAnswers : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TapAnswers, EveryTappableControlOfBothScenesShowsItsPress) {
+    PlaySession session({}, GetParam());
+    Driver& d = session.launch("TitleScene");
+    PressChecker checker(d);
+    checker.checkHere("at the title");
+    for (const std::string& command : walkthroughCommands()) {
+        if (adShowing(d)) {
+            checker.checkHere("over an ad");
+            d.execute("press ads.close");
+        }
+        const std::string answer = d.execute(command);
+        ASSERT_EQ(answer.rfind("ok", 0), 0u) << command << ": " << answer;
+        checker.checkHere("after " + command);
+    }
+    RecordProperty("places", static_cast<int>(checker.places()));
+    RecordProperty("controls", checker.checked());
+    EXPECT_GT(checker.places(), 100u);
+    EXPECT_GT(checker.checked(), 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TapAnswers, ::testing::Values("en", "ja"), [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace sv::test

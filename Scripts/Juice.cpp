@@ -28,14 +28,29 @@ void Juice::AddHotsauce() { add(hotsauce); }
 void Juice::AddCilantro() { add(cilantro); }
 void Juice::AddLime() { add(lime); }
 
-// Every tap sounds; a tap while a portion is still going in adds nothing.
+// Every tap sounds; a tap while a portion is still going in adds nothing, and shows so.
 void Juice::add(const Ingredient& ingredient) {
     Soft->play();
-    if (isPlayingAnimation) return;
-    if (portions() < maxItems)
+    if (isPlayingAnimation) {
+        refuseTap();
+        return;
+    }
+    if (portions() < maxItems) {
         start((this->*ingredient.animation)());
-    else
+    } else {
         log().info("Maximum item limit reached!");
+        refuseTap();
+    }
+}
+
+void Juice::refuseTap() {
+    if (refusedCue) refusedCue->show();
+}
+
+// As many marks shown as portions are in.
+void Juice::showPortions() {
+    for (std::size_t i = 0; i < portionMarks.size(); ++i)
+        portionMarks[i]->setActive(static_cast<std::int32_t>(i) < portions());
 }
 
 Task Juice::PlayHeartAnimation() { return addPortion(heart); }
@@ -49,6 +64,7 @@ Task Juice::addPortion(const Ingredient& ingredient) {
     if (const auto& animator = this->*ingredient.animator) animator->setTrigger(ingredient.trigger);
     co_await wait(animationDuration);
     const std::int32_t total = ++(this->*ingredient.count);
+    showPortions();
     log().info(ingredient.added + std::to_string(total));
     CheckRecipe();
     isPlayingAnimation = false;
@@ -87,6 +103,7 @@ Task Juice::PlayWrongRecipeAnimation() {
     if (dressingAnimator) dressingAnimator->setTrigger("Dressy1");
     co_await wait(dressingAnimationDuration);
     hotsauceCount = cilCount = limeCount = heartCount = 0;
+    showPortions();
     log().info("All counts reset to zero. Try again!");
 }
 

@@ -52,6 +52,10 @@ public:
     SV_FIELD(Integer, correctLimeCount, 2);
     SV_FIELD(Integer, correctHeartCount, 0);
     SV_FIELD(Integer, maxItems, 6);
+    // What the player sees of the mixture: one mark shown per portion in, and a refusal
+    // where a tap adds nothing (a portion still going in, the mixture full).
+    SV_FIELD(ObjectArray, portionMarks, false);
+    SV_FIELD(OptionalRef<SoundCue>, refusedCue);
 
     void AddHeart();
     void AddHotsauce();
@@ -88,6 +92,8 @@ private:
     Task addPortion(const Ingredient& ingredient);
     std::int32_t portions() const { return hotsauceCount + cilCount + limeCount + heartCount; }
     void CheckRecipe();
+    void showPortions();
+    void refuseTap();
 
     Task PlayHeartAnimation();
     Task PlayEggCrackAnimation();

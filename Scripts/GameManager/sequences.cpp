@@ -1,5 +1,5 @@
 // Button sequences: the steps done are a prefix of the code, so a press is judged against the
-// one step that comes next.
+// one step that comes next; one that does not count shows the refusal mark.
 
 #include <algorithm>
 
@@ -20,6 +20,8 @@ void GameManager::pressSequence(const ButtonSequence& sequence, std::string_view
         }
     }
     clearSequence(sequence);
+    // A press that does not count says so where it was made.
+    if (isStep) refusedCue->show();
 }
 
 void GameManager::clearSequence(const ButtonSequence& sequence) {

@@ -68,18 +68,20 @@ const GameManager::Area& GameManager::streetArea() {
         {"Pushmorecom", hide(&G::morecom)},
     }, .sequences = {
         // The fridge box's board: L, 7, maru, dash, L, L, counted only once the paper is taken.
+        // Its lamps show how much of the code has gone in, so a press that counts is seen
+        // apart from one that does not.
         {.precondition = "Gotpaper",
          .press = &G::Click,
-         .steps = {{"PushLbtn", &G::frstep1, logLine("step1 true")},
-                   {"Push7btn", &G::frstep2, logLine("step2 true")},
-                   {"Pushmarubtn", &G::frstep3, logLine("step3 true")},
-                   {"Pushdashbtn", &G::frstep4, logLine("step4 true")},
-                   {"PushLbtn", &G::frstep5, logLine("step5 true")},
+         .steps = {{"PushLbtn", &G::frstep1, {logLine("step1 true"), show(&G::frlamp1)}},
+                   {"Push7btn", &G::frstep2, {logLine("step2 true"), show(&G::frlamp2)}},
+                   {"Pushmarubtn", &G::frstep3, {logLine("step3 true"), show(&G::frlamp3)}},
+                   {"Pushdashbtn", &G::frstep4, {logLine("step4 true"), show(&G::frlamp4)}},
+                   {"PushLbtn", &G::frstep5, {logLine("step5 true"), show(&G::frlamp5)}},
                    {"PushLbtn", &G::frstep6,
                     {logLine("step6 true"), show(&G::unlock7), hide(&G::fridgebuttons), hide(&G::fridgeboxdoor1),
                      show(&G::fridgeboxdoor2), useUp(items::paper)}}},
          .resetButton = "Pushfrrestbtn",
-         .cleared = logLine("all false")},
+         .cleared = {logLine("all false"), hide(&G::frlamp1, &G::frlamp2, &G::frlamp3, &G::frlamp4, &G::frlamp5)}},
     }};
     return area;
 }

@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/FrameSummary.h"
 #include "platform/render/SceneRenderer.h"
@@ -105,6 +107,40 @@ TEST_P(TapAnswers, EveryTappableControlOfBothScenesShowsItsPress) {
     RecordProperty("controls", checker.checked());
     EXPECT_GT(checker.places(), 100u);
     EXPECT_GT(checker.checked(), 500);
+}
+
+// The sounds that tell the player something: a door locked, a refusal, a lock opened, a dial
+// or button turned. Where one plays, what is drawn changes too (the press aside), so that
+// nothing is told by sound alone. Played along the walkthrough, after the main door is tried
+// while locked and an item is tried where it does not fit.
+TEST_P(TapAnswers, EverySoundThatTellsSomethingComesWithAChangeOnScreen) {
+    const std::set<std::string> telling = {"Locked", "Refuse", "Unlock", "Click"};
+    PlaySession session({}, GetParam());
+    Driver& d = session.launch("TitleScene");
+    std::vector<std::string> commands = walkthroughCommands();
+    // Once the tulip is in hand: the locked door and a shut cabinet, then the tulip tried on
+    // the candle, which takes the lighter.
+    const auto tulip = std::find(commands.begin(), commands.end(), "press Pushvase1");
+    ASSERT_NE(tulip, commands.end());
+    commands.insert(tulip + 3, {"press Pushlock", "press Pushtocabinet", "press Pushcabidoor1", "press PushBackto1",
+                                "press Tulipitem", "press Pushtoroom4", "press Pushtohall", "press Pushtocandlewall",
+                                "press Pushsetred", "press Pushtohall", "press PushBackto4", "press Pushtoroom1"});
+    std::map<std::string, int> heard;
+    for (const std::string& command : commands) {
+        if (adShowing(d)) d.execute("press ads.close");
+        const Runtime& runtime = d.game().runtime();
+        const FrameSummary before = summaryOf(runtime, false);
+        const std::size_t from = d.game().audio().record().size();
+        const std::string answer = d.execute(command);
+        ASSERT_EQ(answer.rfind("ok", 0), 0u) << command << ": " << answer;
+        const auto& record = d.game().audio().record();
+        for (std::size_t i = from; i < record.size(); ++i) {
+            if (!telling.contains(record[i].clip)) continue;
+            ++heard[record[i].clip];
+            EXPECT_NE(summaryOf(runtime, false), before) << record[i].clip << " told by sound alone: " << command;
+        }
+    }
+    for (const std::string& clip : telling) EXPECT_GT(heard[clip], 0) << clip << " never played";
 }
 
 INSTANTIATE_TEST_SUITE_P(, TapAnswers, ::testing::Values("en", "ja"), [](const auto& info) { return std::string(info.param); });

@@ -54,6 +54,8 @@ const Sign kSigns[] = {
 };
 
 bool isSignOf(const SceneObject& view, const std::string& picture) {
+    // The mark every opened lock shares is the same sign wherever a lock is open.
+    if (picture == "lock_opened") return true;
     for (const Sign& sign : kSigns)
         if (view.name() == sign.view && picture == sign.picture) return true;
     return false;

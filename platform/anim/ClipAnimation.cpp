@@ -20,8 +20,10 @@ std::pair<const ClipKey*, const ClipKey*> bracket(const std::vector<ClipKey>& ke
     return {before, next == keys.end() ? before : &*next};
 }
 
+// Before its first key a track leaves its object as it is: a thing a clip shows at 0.3 s
+// stays as the scene has it until then.
 void applyTrack(const ClipTrack& track, SceneObject& target, double at) {
-    if (track.keys.empty()) return;
+    if (track.keys.empty() || at < track.keys.front().time) return;
     const auto [a, b] = bracket(track.keys, at);
     const float t = (b == a || b->time == a->time) ? 0.0f : static_cast<float>((at - a->time) / (b->time - a->time));
     switch (track.property) {
@@ -37,6 +39,16 @@ void applyTrack(const ClipTrack& track, SceneObject& target, double at) {
         case ClipTrack::Property::Color:
             if (auto* image = target.get<Image>()) image->color = mix(a->color, b->color, t);
             break;
+    }
+}
+
+// A clip cut off by a newer one on its object still hides what it showed: every object it
+// made visible takes its last key's state, so nothing a cut clip showed stays for good.
+void settleShown(const Clip& clip, SceneObject& root, double at) {
+    for (const auto& track : clip.tracks) {
+        if (track.property != ClipTrack::Property::Active || track.keys.empty() || at < track.keys.front().time) continue;
+        SceneObject* target = track.target.empty() ? &root : root.find(track.target);
+        if (target && !track.keys.back().active) target->setActive(false);
     }
 }
 
@@ -62,7 +74,10 @@ bool ClipAnimation::play(std::string_view name) {
     playing_ = true;
     scene().clipStarted(object(), clip.name);
     scene().addAnimation([this, &clip, generation, startedAt](double now) {
-        if (generation != generation_) return false;  // restarted: the newer run drives it
+        if (generation != generation_) {  // cut off: the newer run drives the object from now on
+            settleShown(clip, object(), now - startedAt);
+            return false;
+        }
         const double at = now - startedAt;
         applyClip(clip, object(), std::min(at, clip.length));
         if (at < clip.length) return true;

@@ -1,7 +1,9 @@
 #pragma once
 // Plays named clips on its object: play("palmcircle") runs the clip once from its start;
-// playing again restarts it. Clips advance once per frame, after the timed sequences; the
-// first keys take effect in the frame of the play.
+// playing again restarts it. Clips advance once per frame, after the timed sequences; keys
+// at 0 take effect in the frame of the play, and each object keeps its own state until the
+// clip reaches its first key for it. A clip cut off by another on the same object hides
+// what it showed (docs/engine.md, "Clips").
 
 #include <string_view>
 

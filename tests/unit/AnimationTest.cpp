@@ -31,13 +31,18 @@ const Files kContent = {
         {"target": "lemon", "active": [[0, false], [0.5, true]]},
         {"target": "", "position": [[0, [0, 0]], [1.0, [100, -200]]]},
         {"target": "lemon", "color": [[0, "#ff000000"], [1.0, "#ff0000ff"]]},
-        {"target": "", "sprite": [[0, "square"], [0.25, "round"]]}]}}})"},
+        {"target": "", "sprite": [[0, "square"], [0.25, "round"]]}]},
+      "late": {"tracks": [
+        {"target": "lemon", "active": [[0.5, false]]},
+        {"target": "", "position": [[0.5, [0, 0]], [1.0, [100, 0]]]}]},
+      "wink": {"tracks": [{"target": "lemon", "active": [[0, true], [1.0, false]]}]},
+      "nudge": {"tracks": [{"target": "", "position": [[0, [0, 0]], [1.0, [0, 50]]]}]}}})"},
     {"Fixture/scene.json", sceneFile("Fixture", R"(
         {"name": "stage", "Stage": {}},
         {"name": "opener", "pos": [-400, -800], "size": [100, 100], "image": {}, "button": {"onClick": ["Stage.Open"]}},
         {"name": "filler", "pos": [400, -800], "size": [100, 100], "image": {}, "button": {"onClick": ["Stage.Fill"]}},
         {"name": "tray", "pos": [300, 500], "size": [400, 100], "image": {"sprite": "wide"},
-         "clipAnimation": {"clips": ["reveal"]}, "animationTrigger": {"triggers": ["open=reveal", "reveal"]},
+         "clipAnimation": {"clips": ["reveal", "late", "wink", "nudge"]}, "animationTrigger": {"triggers": ["open=reveal", "reveal"]},
          "children": [{"name": "lemon", "image": {"color": "#00ff00"}}]},
         {"name": "bar", "slider": {"minValue": 0, "maxValue": 100}})")},
 };
@@ -110,6 +115,41 @@ TEST(ValueTween, DrivesASliderLinearlyToItsTargetThenLetsGo) {
     EXPECT_FLOAT_EQ(bar.value(), 20) << "the tween has ended";
     bar.setValue(250);
     EXPECT_FLOAT_EQ(bar.value(), 100) << "values are kept in the range";
+}
+
+}  // namespace
+}  // namespace sv::test
+
+namespace sv::test {
+namespace {
+
+// Before its first key for an object, a clip leaves the object as it is.
+TEST(ClipAnimation, AnObjectKeepsItsOwnStateUntilTheClipReachesItsFirstKeyForIt) {
+    World world(kContent, registerClasses);
+    world.load("Fixture");
+    world.object("tray").setLocalPosition({7, 9});
+    ASSERT_TRUE(world.get<ClipAnimation>("tray").play("late"));
+    world.frames(29);
+    EXPECT_TRUE(world.object("lemon").activeSelf()) << "hidden only at 0.5 s";
+    EXPECT_EQ(world.object("tray").localPosition(), (Vec2{7, 9}));
+    world.frames(2);
+    EXPECT_FALSE(world.object("lemon").activeSelf());
+    EXPECT_NEAR(world.object("tray").localPosition().x, 0, 4);
+}
+
+// A clip cut off before its hiding key still hides what it showed.
+TEST(ClipAnimation, AClipCutOffByAnotherStillHidesWhatItShowed) {
+    World world(kContent, registerClasses);
+    world.load("Fixture");
+    world.object("lemon").setActive(false);
+    ASSERT_TRUE(world.get<ClipAnimation>("tray").play("wink"));
+    world.frames(10);
+    ASSERT_TRUE(world.object("lemon").activeSelf());
+    ASSERT_TRUE(world.get<ClipAnimation>("tray").play("nudge"));
+    world.frames(2);
+    EXPECT_FALSE(world.object("lemon").activeSelf()) << "the wink's lemon stays for good";
+    world.frames(90);
+    EXPECT_FALSE(world.object("lemon").activeSelf());
 }
 
 }  // namespace

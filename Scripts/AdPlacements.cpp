@@ -7,8 +7,8 @@ AdRequest keywordRequest(const Device& device) {
     return {{"game", "mobile games"}};
 }
 
-void loadAgainOnceInitialized(AdNetwork& ads, std::weak_ptr<void> receiver, std::function<void()> load) {
-    if (!ads.initialized()) ads.onInitialized.subscribe(std::move(receiver), std::move(load));
+void loadAgainWhenReady(AdNetwork& ads, std::weak_ptr<void> receiver, std::function<void()> load) {
+    ads.onReady.subscribe(std::move(receiver), std::move(load));
 }
 
 void watchFullScreenEvents(FullScreenAd& ad, std::weak_ptr<void> receiver, Log& log, const FullScreenLogTexts& texts,

@@ -21,9 +21,10 @@ void dropAd(std::shared_ptr<Ad>& ad) {
     ad = nullptr;
 }
 
-// The network refuses loads until consent has let the game initialise it, so a placement's
-// scene-start load may have failed: `load` runs again once the network is initialised.
-void loadAgainOnceInitialized(AdNetwork& ads, std::weak_ptr<void> receiver, std::function<void()> load);
+// The network refuses loads until consent has let the game initialise it, and while consent
+// is withdrawn, so a placement's load may have failed: `load` runs again each time the
+// network becomes ready for requests.
+void loadAgainWhenReady(AdNetwork& ads, std::weak_ptr<void> receiver, std::function<void()> load);
 
 // The texts a placement logs for its ad's full-screen events.
 struct FullScreenLogTexts {

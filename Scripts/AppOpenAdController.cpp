@@ -15,7 +15,7 @@ void AppOpenAdController::onDestroy() { services().ads.removeAppStateListener(ap
 
 void AppOpenAdController::onStart() {
     LoadAd();
-    loadAgainOnceInitialized(services().ads, lifetime(), [this] { LoadAd(); });
+    loadAgainWhenReady(services().ads, lifetime(), [this] { LoadAd(); });
 }
 
 void AppOpenAdController::LoadAd() {

@@ -36,6 +36,8 @@ void ConsentFlow::OnConsentFormDone(std::optional<ConsentError> formError) {
     log().info(std::string("CanRequestAds = ") + boolText(consent.canRequestAds()));
     if (!consent.canRequestAds()) return;
     AdNetwork& ads = services().ads;
+    // A later refusal in the privacy form must stop the ads at once, not at the next start.
+    ads.followConsent(consent);
     ads.setRaiseAdEventsOnMainThread(true);
     ads.initialize(lifetime(), [this](const InitializationStatus&) { googleads1->Start(); });
 }

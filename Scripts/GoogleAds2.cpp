@@ -7,7 +7,7 @@ namespace game {
 
 void GoogleAds2::onStart() {
     BannerStart();
-    loadAgainOnceInitialized(services().ads, lifetime(), [this] { BannerStart(); });
+    loadAgainWhenReady(services().ads, lifetime(), [this] { BannerStart(); });
 }
 
 void GoogleAds2::BannerStart() {

@@ -9,7 +9,7 @@ void GoogleAds3::onStart() {
     adUnitId = build::kAdUnitRewarded;
     log().info("Rewarded ad load start");
     LoadRewardedAd();
-    loadAgainOnceInitialized(services().ads, lifetime(), [this] { LoadRewardedAd(); });
+    loadAgainWhenReady(services().ads, lifetime(), [this] { LoadRewardedAd(); });
 }
 
 void GoogleAds3::LoadRewardedAd() {

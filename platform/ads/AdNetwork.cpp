@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/ads/ConsentService.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 
@@ -13,6 +14,7 @@ namespace {
 AdError offError() { return {1, "Ads are turned off."}; }
 AdError notInitializedError() { return {2, "The ad network is not initialised; no request was made."}; }
 AdError noFillError() { return {3, "No fill."}; }
+AdError noConsentError() { return {4, "Consent does not allow ad requests; no request was made."}; }
 AdError alreadyShownError() { return {11, "The ad has already been shown."}; }
 AdError anotherShowingError() { return {12, "Another full-screen ad is on screen."}; }
 AdError destroyedError() { return {13, "The ad was destroyed."}; }
@@ -63,15 +65,43 @@ void AdNetwork::initialize(std::weak_ptr<void> receiver, InitCompletion completi
     calls_.post(due, [this] {
         if (initialized_) return;
         initialized_ = true;
-        onInitialized.emit();
+        onReady.emit();
     });
     calls_.post(due, std::move(receiver), [completion] { completion({true, "House ads ready."}); });
 }
 
+void AdNetwork::followConsent(const ConsentService& consent) {
+    if (consent_ == &consent) return;
+    consent_ = &consent;
+    consentAllowed_ = consentAllows();
+}
+
+bool AdNetwork::consentAllows() const { return !consent_ || consent_->canRequestAds(); }
+
 std::optional<AdError> AdNetwork::refusalBeforeRequest() const {
     if (fill_ == AdFill::Off) return offError();
     if (!initialized_) return notInitializedError();
+    if (!consentAllows()) return noConsentError();
     return std::nullopt;
+}
+
+void AdNetwork::withdraw() {
+    if (showing_) destroyAd(*showing_->ad);
+    std::erase_if(handedOut_, [](const auto& ad) { return ad.expired(); });
+    for (const auto& weak : handedOut_)
+        if (const auto ad = weak.lock(); ad && ad->state_ == FullScreenAd::State::Ready) ad->state_ = FullScreenAd::State::Destroyed;
+    for (const auto& banner : banners_) {
+        if (banner->view_) retired_.retire(*banner->view_);
+        banner->view_ = nullptr;
+    }
+}
+
+void AdNetwork::followConsentChanges() {
+    const bool allowed = consentAllows();
+    if (allowed == consentAllowed_) return;
+    consentAllowed_ = allowed;
+    if (!allowed) withdraw();
+    else if (initialized_) onReady.emit();
 }
 
 template <class T>
@@ -88,7 +118,12 @@ void AdNetwork::load(AdFormat format, const std::string& adUnitId, const AdReque
     }
     auto ad = std::make_shared<T>(AdNetworkKey{}, *this,
                                   ResponseInfo{"house-" + std::to_string(nextResponse_++), adUnitId, "HouseAdAdapter"});
-    calls_.post(now() + kLoadLatency, std::move(receiver), [completion, ad] { completion(ad, std::nullopt); });
+    calls_.post(now() + kLoadLatency, std::move(receiver), [this, completion, ad] {
+        // Consent withdrawn while the ad was on its way: it is never handed out.
+        if (!consentAllows()) return completion(nullptr, noConsentError());
+        handedOut_.push_back(ad);
+        completion(ad, std::nullopt);
+    });
 }
 
 void AdNetwork::loadInterstitial(const std::string& adUnitId, const AdRequest& request, std::weak_ptr<void> receiver,
@@ -111,6 +146,7 @@ void AdNetwork::present(const std::shared_ptr<FullScreenAd>& ad, std::weak_ptr<v
     requireAttached();
     std::optional<AdError> problem;
     if (ad->state_ == FullScreenAd::State::Destroyed) problem = destroyedError();
+    else if (!consentAllows()) problem = noConsentError();
     else if (ad->state_ != FullScreenAd::State::Ready) problem = alreadyShownError();
     else if (showing_) problem = anotherShowingError();
     if (problem) {
@@ -174,6 +210,7 @@ void AdNetwork::loadBanner(const std::shared_ptr<BannerView>& banner, const AdRe
     }
     calls_.post(now() + kBannerLatency, [this, banner] {
         if (banner->destroyed_) return;
+        if (!consentAllows()) return banner->onLoadFailed.emit(noConsentError());
         if (!banner->view_)
             banner->view_ = &addBannerAdView(parts_, *bannerLayer_, banner->size(), banner->position(), device_.isJapanese(),
                                              [this, banner] { calls_.post(now(), [banner] { banner->onClicked.emit(); }); });
@@ -208,6 +245,7 @@ void AdNetwork::deliverAppState(AppState state) {
 }
 
 void AdNetwork::pump() {
+    followConsentChanges();
     retired_.destroyAll();
     if (showing_) showCountdown(showing_->view, showing_->closableAt - now(), device_.isJapanese());
     calls_.runDue(now());

@@ -10,7 +10,10 @@
 //
 // Nothing is requested before initialisation, which the game asks for only once consent
 // allows ads: until then every load answers a "not initialised" error at the next pump and
-// counts as no request. After it, what a load answers depends on the run's AdFill:
+// counts as no request. Once it follows a consent service, every load, every delivery of a
+// loaded ad and every show asks the consent at that moment; when consent is withdrawn, what
+// is on screen goes, loaded ads are dropped and nothing is requested until it is given
+// again. After initialisation, what a load answers depends on the run's AdFill:
 //   Fill    the ad after kLoadLatency (banners kBannerLatency) seconds of game time
 //   NoFill  a "no fill" error after the same latency
 //   Off     an "ads are off" error at the next pump (also before initialisation, which
@@ -33,6 +36,7 @@
 
 namespace sv {
 
+class ConsentService;
 class Runtime;
 class Scene;
 class SceneObject;
@@ -62,9 +66,14 @@ public:
     using InitCompletion = std::function<void(const InitializationStatus&)>;
     void initialize(std::weak_ptr<void> receiver, InitCompletion completion);
     bool initialized() const { return initialized_; }
-    // Raised once, when the first initialisation completes (before its completion runs), so
-    // a placement whose load was refused before it can load again.
-    AdEvent<> onInitialized;
+    // Raised when requests become possible: once, when the first initialisation completes
+    // (before its completion runs), and each time consent allows ads again after it was
+    // withdrawn; so a placement whose loads were refused can load again.
+    AdEvent<> onReady;
+
+    // From now on ads are requested and shown only while `consent` allows ad requests. The
+    // service must outlive the network. Calling it again with the same service changes nothing.
+    void followConsent(const ConsentService& consent);
 
     // Full-screen ads. The completion gets the ad or an error, never both.
     template <class T>
@@ -116,6 +125,10 @@ private:
 
     // The error a load answers without making a request, if any.
     std::optional<AdError> refusalBeforeRequest() const;
+    bool consentAllows() const;
+    // Consent withdrawn: takes the ads off screen and drops the loaded ones, without events.
+    void withdraw();
+    void followConsentChanges();
     template <class T>
     void load(AdFormat format, const std::string& adUnitId, const AdRequest& request, std::weak_ptr<void> receiver,
               LoadCompletion<T> completion);
@@ -140,6 +153,10 @@ private:
     DeferredCalls calls_;
     std::optional<Showing> showing_;
     std::vector<std::shared_ptr<BannerView>> banners_;
+    // Every full-screen ad handed out, to drop the loaded ones when consent is withdrawn.
+    std::vector<std::weak_ptr<FullScreenAd>> handedOut_;
+    const ConsentService* consent_ = nullptr;
+    bool consentAllowed_ = true;  // what consent said at the last pump
     RetiredViews retired_;
     std::vector<StateListener> stateListeners_;
     std::vector<RequestRecord> requests_;

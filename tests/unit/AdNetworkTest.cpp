@@ -305,7 +305,7 @@ TEST(AdNetwork, RefusesEveryLoadBeforeInitialisationWithoutARequest) {
     banner->onLoadFailed.subscribe(receiver, [&](const AdError& e) { bannerErrors.push_back(e.code); });
     banner->load({});
     int initialisedEvents = 0;
-    rig.ads.onInitialized.subscribe(receiver, [&] { ++initialisedEvents; });
+    rig.ads.onReady.subscribe(receiver, [&] { ++initialisedEvents; });
     rig.frame();
     ASSERT_EQ(loaded.calls, 1);
     ASSERT_TRUE(loaded.error);
@@ -322,6 +322,78 @@ TEST(AdNetwork, RefusesEveryLoadBeforeInitialisationWithoutARequest) {
     EXPECT_EQ(initialisedEvents, 1) << "raised on the first initialisation only";
     EXPECT_TRUE(loadedInterstitial(rig, receiver));
     EXPECT_EQ(rig.ads.requests().size(), 1u);
+}
+
+// The consent form shown again (as the privacy options do) and answered.
+void answerTheFormAgain(ServiceRig& rig, const std::shared_ptr<void>& receiver, const char* answer) {
+    std::shared_ptr<ConsentForm> form;
+    rig.consent.loadConsentForm(receiver, [&](std::shared_ptr<ConsentForm> f, std::optional<ConsentError>) { form = std::move(f); });
+    rig.frame();
+    ASSERT_TRUE(form);
+    form->show(receiver, [](std::optional<ConsentError>) {});
+    rig.frame();
+    rig.tap(answer);
+}
+
+TEST(AdNetwork, ConsentWithdrawnTakesEveryAdAwayAndRefusesUntilItIsGivenAgain) {
+    ServiceRig rig({.region = ConsentRegion::Eea, .initializeAds = false});
+    auto receiver = std::make_shared<int>();
+    rig.consent.requestConsentInfoUpdate({}, receiver, [](std::optional<ConsentError>) {});
+    rig.frame();
+    rig.consent.loadAndShowConsentFormIfRequired(receiver, [](std::optional<ConsentError>) {});
+    rig.frame();
+    rig.tap("consent.accept");
+    rig.ads.followConsent(rig.consent);
+    rig.ads.initialize(receiver, [](const InitializationStatus&) {});
+    rig.advance(AdNetwork::kInitLatency + 0.05);
+    int readyEvents = 0;
+    rig.ads.onReady.subscribe(receiver, [&] { ++readyEvents; });
+
+    auto banner = rig.ads.createBanner("unit-b", anchoredAdaptiveBannerSize(kFullWidth), AdPosition::Bottom);
+    std::vector<int> bannerErrors;
+    banner->onLoadFailed.subscribe(receiver, [&](const AdError& e) { bannerErrors.push_back(e.code); });
+    banner->load({});
+    auto shown = loadedInterstitial(rig, receiver);
+    auto held = loadedInterstitial(rig, receiver);
+    ASSERT_TRUE(shown && held);
+    Heard heard;
+    listenToAll(*shown, receiver, heard);
+    shown->show();
+    rig.frame();
+    ASSERT_TRUE(rig.onScreen("AdInterstitial"));
+    ASSERT_TRUE(rig.onScreen("AdBanner"));
+    Loaded underWay;
+    loadInto(rig, underWay, receiver);
+    const std::size_t requestsBefore = rig.ads.requests().size();
+
+    answerTheFormAgain(rig, receiver, "consent.reject");
+    EXPECT_FALSE(rig.onScreen("AdInterstitial")) << "the full-screen ad goes at once";
+    EXPECT_FALSE(rig.onScreen("AdBanner")) << "and the banner";
+    EXPECT_FALSE(held->canShow()) << "a loaded ad is dropped";
+    rig.advance(1.0);
+    ASSERT_EQ(underWay.calls, 1);
+    EXPECT_FALSE(underWay.ad) << "a load under way is answered without its ad";
+    ASSERT_TRUE(underWay.error);
+    EXPECT_EQ(underWay.error->code, 4);
+    Loaded refused;
+    loadInto(rig, refused, receiver);
+    banner->load({});
+    rig.advance(1.0);
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->code, 4);
+    EXPECT_EQ(bannerErrors, std::vector<int>{4});
+    EXPECT_FALSE(rig.onScreen("AdBanner"));
+    EXPECT_EQ(rig.ads.requests().size(), requestsBefore) << "nothing requested while consent is withdrawn";
+    EXPECT_EQ(std::count(heard.events.begin(), heard.events.end(), "closed"), 0) << "taken away, not closed by the player";
+    EXPECT_EQ(readyEvents, 0);
+
+    answerTheFormAgain(rig, receiver, "consent.accept");
+    rig.frame();
+    EXPECT_EQ(readyEvents, 1) << "the placements may load again";
+    EXPECT_TRUE(loadedInterstitial(rig, receiver));
+    banner->load({});
+    rig.advance(AdNetwork::kBannerLatency + 0.05);
+    EXPECT_TRUE(rig.onScreen("AdBanner"));
 }
 
 TEST(AdNetwork, HouseAdTextsFollowTheDeviceLanguage) {

@@ -20,8 +20,18 @@ namespace sv {
 std::vector<std::filesystem::path> jsonFilesIn(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     if (!std::filesystem::is_directory(folder)) return files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    const std::filesystem::path root = folder.parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        // A link may lead anywhere: what lies outside the content folder is never read.
+        if (entry.is_symlink()) {
+            const auto relative = std::filesystem::weakly_canonical(entry.path()).lexically_relative(std::filesystem::weakly_canonical(root));
+            if (relative.empty() || *relative.begin() == "..")
+                throw ContentError(displayName(entry.path(), root), "", "is a link to a file outside the content folder");
+        }
+        if (!entry.is_regular_file()) throw ContentError(displayName(entry.path(), root), "", "is not a regular file");
+        files.push_back(entry.path());
+    }
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -113,9 +123,8 @@ void ContentLibrary::readMedia(const Files& found, JsonFiles& files) {
     std::vector<std::function<PictureLibrary::FileRead()>> jobs;
     for (const std::size_t i : bySize) {
         jobOf[i] = jobs.size();
-        jobs.emplace_back([this, &file = found.pictures[i]] {
-            const std::string name = displayName(file, root_);
-            return PictureLibrary::read(readJsonFile(file, name), name);
+        jobs.emplace_back([this, &files, &file = found.pictures[i]] {
+            return PictureLibrary::read(files.take(file), displayName(file, root_));
         });
     }
     WorkAhead<PictureLibrary::FileRead> pictureFiles(std::move(jobs));
@@ -138,6 +147,7 @@ void ContentLibrary::readMedia(const Files& found, JsonFiles& files) {
 
 void ContentLibrary::readScenes(const Files& found, JsonFiles& files) {
     for (const auto& file : found.templates) templates_.load(files.take(file), displayName(file, root_));
+    templates_.checkCycles();
     for (const auto& folder : found.sceneFolders) {
         const auto sceneFile = folder / "scene.json";
         SceneDescription description = readSceneFiles(sceneFile, root_, templates_, files);

@@ -1,13 +1,17 @@
 #include "platform/content/JsonFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <string_view>
-#include <fstream>
 #include <limits>
 #include <exception>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/content/ContentError.h"
 #include "platform/content/PlainJson.h"
@@ -124,15 +128,20 @@ private:
 void checkNestingAndNumbers(const std::string& text, const std::string& file) {
     int depth = 0;
     bool inString = false;
+    std::size_t stringStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
             if (c == '\\') ++i;
             else if (c == '"') inString = false;
+            else if (i - stringStart > kMaxContentTextBytes)
+                throw ContentError(file, lineAndColumn(text, stringStart + 1),
+                                   "a text longer than " + std::to_string(kMaxContentTextBytes) + " bytes");
             continue;
         }
         if (c == '"') {
             inString = true;
+            stringStart = i;
         } else if (c == '[' || c == '{') {
             if (++depth > kMaxJsonNesting)
                 throw ContentError(file, lineAndColumn(text, i + 1),
@@ -154,30 +163,59 @@ void checkNestingAndNumbers(const std::string& text, const std::string& file) {
     }
 }
 
-// In one read where the size is known: through a string stream the text was copied twice.
-std::string readWholeFile(const std::filesystem::path& path, const std::string& file) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(file, "", "cannot be read");
-    std::string text;
-    std::error_code error;
-    if (const auto size = std::filesystem::file_size(path, error); !error && size > 0) {
-        text.resize(size);
-        in.read(text.data(), static_cast<std::streamsize>(size));
-        text.resize(static_cast<std::size_t>(in.gcount()));
+class OpenFile {
+public:
+    explicit OpenFile(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (fd_ >= 0) ::close(fd_);
     }
-    // Whatever the size said (a file that grew, or one whose size is not known), the rest too.
-    for (char c; in.get(c);) text += c;
-    return text;
-}
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+std::string tooLarge() { return "is larger than the " + std::to_string(kMaxContentFileBytes) + " bytes a content file may have"; }
 
 }  // namespace
+
+// In one read where the size is known: through a string stream the text was copied twice.
+std::string readContentFile(const std::filesystem::path& path, const std::string& file) {
+    const OpenFile in(path);
+    if (in.fd() < 0) throw ContentError(file, "", "cannot be read");
+    struct stat status {};
+    if (::fstat(in.fd(), &status) != 0) throw ContentError(file, "", "cannot be read");
+    if (!S_ISREG(status.st_mode)) throw ContentError(file, "", "is not a regular file");
+    if (static_cast<std::uintmax_t>(status.st_size) > kMaxContentFileBytes) throw ContentError(file, "", tooLarge());
+    // One byte more than the size said, to see a file that grew meanwhile.
+    std::string text(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t got = 0;
+    while (true) {
+        if (got == text.size()) {
+            if (text.size() > kMaxContentFileBytes) throw ContentError(file, "", tooLarge());
+            text.resize(std::min(text.size() * 2, kMaxContentFileBytes + 1));
+        }
+        const ssize_t n = ::read(in.fd(), text.data() + got, text.size() - got);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw ContentError(file, "", "cannot be read");
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    text.resize(got);
+    return text;
+}
 
 bool withinContentExtent(const Json& number) {
     return number.is_number() && std::abs(number.get<double>()) <= kMaxContentExtent;
 }
 
-Json readJsonFile(const std::filesystem::path& path, const std::string& file) {
-    const std::string text = readWholeFile(path, file);
+Json readJsonFile(const std::filesystem::path& path, const std::string& file) { return parseContentJson(readContentFile(path, file), file); }
+
+Json parseContentJson(const std::string& text, const std::string& file) {
     if (auto plain = parsePlainJson(text)) return std::move(*plain);
     checkNestingAndNumbers(text, file);
     try {

@@ -20,9 +20,20 @@ inline constexpr int kMaxJsonNesting = 256;
 // nothing can be seen or tapped, so a larger one is a mistake and is refused.
 inline constexpr double kMaxContentExtent = 10000;
 
-// `file` is how messages name it (relative to the content folder). Syntax errors, nesting
-// deeper than kMaxJsonNesting and numbers too large for a double give line and column.
+// What one content file and one text in it may hold, far above what the game ships (under
+// 100 KB and 500 bytes): beyond them a file is a mistake or an attack, and reading it on
+// would cost memory without bound.
+inline constexpr std::size_t kMaxContentFileBytes = 4u << 20;
+inline constexpr std::size_t kMaxContentTextBytes = 16u << 10;
+
+// `file` is how messages name it (relative to the content folder). Only a regular file is
+// read, opened without blocking (a FIFO or a device is refused, never waited on), and only
+// up to kMaxContentFileBytes. Syntax errors, nesting deeper than kMaxJsonNesting, texts
+// longer than kMaxContentTextBytes and numbers too large for a double give line and column.
 Json readJsonFile(const std::filesystem::path& path, const std::string& file);
+// The two halves of it: the bytes of a content file, and their parse.
+std::string readContentFile(const std::filesystem::path& path, const std::string& file);
+Json parseContentJson(const std::string& text, const std::string& file);
 // Whether a JSON number is one that content may use as a coordinate or size.
 bool withinContentExtent(const Json& number);
 // The file name as messages show it: relative to the content root where possible.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/content/ContentError.h"
+
 namespace sv {
 
 namespace {
@@ -14,21 +16,26 @@ std::vector<std::filesystem::path> normalPaths(const std::vector<std::filesystem
     return out;
 }
 
-std::vector<std::function<Json()>> readingJobs(const std::vector<std::filesystem::path>& paths,
-                                               const std::filesystem::path& root) {
-    std::vector<std::function<Json()>> jobs;
-    jobs.reserve(paths.size());
-    for (const auto& path : paths) jobs.emplace_back([&path, &root] { return readJsonFile(path, displayName(path, root)); });
-    return jobs;
-}
-
 }  // namespace
 
 JsonFiles::JsonFiles(const std::vector<std::filesystem::path>& paths, std::filesystem::path root, unsigned threads)
-    : root_(std::move(root)),
-      paths_(normalPaths(paths)),
-      handedOut_(paths_.size(), false),
-      reading_(readingJobs(paths_, root_), threads) {}
+    : root_(std::move(root)), paths_(normalPaths(paths)), handedOut_(paths_.size(), false), reading_(readingJobs(), threads) {}
+
+std::vector<std::function<Json()>> JsonFiles::readingJobs() {
+    std::vector<std::function<Json()>> jobs;
+    jobs.reserve(paths_.size());
+    for (const auto& path : paths_) jobs.emplace_back([this, &path] { return read(path); });
+    return jobs;
+}
+
+Json JsonFiles::read(const std::filesystem::path& path) {
+    const std::string file = displayName(path, root_);
+    const std::string text = readContentFile(path, file);
+    if (bytesRead_.fetch_add(text.size()) + text.size() > kMaxContentLoadBytes)
+        throw ContentError(file, "", "the content read passes the " + std::to_string(kMaxContentLoadBytes) +
+                                          " bytes one load may read (is a file included many times?)");
+    return parseContentJson(text, file);
+}
 
 Json JsonFiles::take(const std::filesystem::path& path) {
     const std::filesystem::path wanted = path.lexically_normal();
@@ -40,7 +47,7 @@ Json JsonFiles::take(const std::filesystem::path& path) {
         if (index < paths_.size()) handedOut_[index] = true;
     }
     if (index < paths_.size()) return reading_.take(index);
-    return readJsonFile(path, displayName(path, root_));
+    return read(path);
 }
 
 }  // namespace sv

@@ -1,9 +1,12 @@
 #pragma once
 // Content files read and parsed ahead, several at a time: parsing is most of what reading the
 // content costs, and the files do not depend on each other. Each file read ahead is handed out
-// once; a file asked for again, or never named ahead, is read when asked.
+// once; a file asked for again, or never named ahead, is read when asked. Every file read
+// counts against what one load may read (kMaxContentLoadBytes), however often it is included.
 
+#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -11,6 +14,9 @@
 #include "platform/content/WorkAhead.h"
 
 namespace sv {
+
+// Seventeen times what the game's content holds: parsed, a byte of content takes up to ten.
+inline constexpr std::size_t kMaxContentLoadBytes = 16u << 20;
 
 class JsonFiles {
 public:
@@ -23,6 +29,10 @@ public:
     Json take(const std::filesystem::path& path);
 
 private:
+    std::vector<std::function<Json()>> readingJobs();
+    Json read(const std::filesystem::path& path);
+
+    std::atomic<std::size_t> bytesRead_ = 0;
     std::filesystem::path root_;
     std::vector<std::filesystem::path> paths_;  // lexically normal
     std::mutex mutex_;

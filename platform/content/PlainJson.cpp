@@ -139,7 +139,7 @@ private:
                 ++at_;
             } else if (c == '"') {
                 out.append(run, at_++);
-                return true;
+                return out.size() <= kMaxContentTextBytes;
             } else if (c == '\\') {
                 out.append(run, at_++);
                 if (at_ == end_ || !unescaped(*at_)) return false;

@@ -3,8 +3,9 @@
 // a time and keeps each token's text for its messages, which made parsing most of what loading
 // the content cost. This one gives no messages: on anything but plain JSON that the careful
 // reading would take as it is (a fault, a \u escape, a key written twice, nesting deeper than
-// kMaxJsonNesting, a number a double or a 64-bit integer cannot hold) it gives nothing, and
-// readJsonFile reads the text the careful way, which says what is wrong.
+// kMaxJsonNesting, a text longer than kMaxContentTextBytes, a number a double or a 64-bit
+// integer cannot hold) it gives nothing, and readJsonFile reads the text the careful way,
+// which says what is wrong.
 
 #include <optional>
 #include <string_view>

@@ -1,5 +1,7 @@
 #include "platform/content/SceneFiles.h"
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -33,11 +35,17 @@ std::string sourceText(const Place& at) {
 
 // Expands parsed trees it owns, moving what it keeps: a scene's objects are copied only where
 // a template makes them.
+// Where a scene's expansions are counted: shared by the jobs that expand its includes.
+struct Expansion {
+    std::filesystem::path canonicalRoot;
+    std::atomic<std::size_t> made = 0;
+};
+
 class Expander {
 public:
     Expander(const std::filesystem::path& contentRoot, const TemplateLibrary& templates, JsonFiles& files,
-             std::vector<std::filesystem::path> stack)
-        : root_(contentRoot), templates_(templates), files_(files), stack_(std::move(stack)) {}
+             std::vector<std::filesystem::path> stack, Expansion& expansion)
+        : root_(contentRoot), templates_(templates), files_(files), stack_(std::move(stack)), expansion_(expansion) {}
 
     // Appends the expanded objects of a list to `out`.
     void expandList(Json&& list, const Place& place, Json& out, int depth) {
@@ -66,10 +74,11 @@ public:
         for (std::size_t i = 0; i < list.size(); ++i) {
             jobOf[i] = jobs.size();
             if (!looksLikeInclude(list[i])) continue;
-            // Its own copy of the open files: this walk opens more as it goes.
-            jobs.emplace_back([this, stack = stack_, target = place.path.parent_path() / list[i]["include"].get<std::string>()] {
-                const Include include{target, displayName(target, root_), std::filesystem::weakly_canonical(target)};
-                return Expander(root_, templates_, files_, stack).expandIncluded(include, 0);
+            // Its own copy of the open files: this walk opens more as it goes. Checked before
+            // anything is read, as the list below checks it.
+            jobs.emplace_back([this, &place, &item = list[i], i, stack = stack_] {
+                const Include include = checkInclude(item, {place.path, place.file, pointerJoin(place.pointer, i)}, 0);
+                return Expander(root_, templates_, files_, stack, expansion_).expandIncluded(include, 0);
             });
         }
         WorkAhead<Json> ahead(std::move(jobs));
@@ -105,13 +114,31 @@ private:
         if (!looksLikeInclude(item))
             throw ContentError(at.file, at.pointer, "an include is {\"include\": \"file.json\"} and nothing else");
         if (depth >= kMaxDepth) throw ContentError(at.file, at.pointer, "includes nest too deep (a cycle?)");
-        const auto target = at.path.parent_path() / item["include"].get<std::string>();
+        const std::filesystem::path named = item["include"].get<std::string>();
+        // Only the name is ever shown of a file outside: never its bytes.
+        if (named.is_absolute())
+            throw ContentError(at.file, at.pointer, "an include names a file relative to the including one, not " + named.string());
+        const auto target = at.path.parent_path() / named;
         Include include{target, displayName(target, root_), std::filesystem::weakly_canonical(target)};
+        if (!within(include.canonical, expansion_.canonicalRoot))
+            throw ContentError(at.file, at.pointer, "the include " + named.string() + " leads out of the content folder");
         for (const auto& open : stack_)
             if (open == include.canonical) throw ContentError(at.file, at.pointer, "include cycle through " + include.name);
-        if (!std::filesystem::exists(target))
+        std::error_code error;
+        const auto status = std::filesystem::status(target, error);
+        if (!std::filesystem::exists(status))
             throw ContentError(at.file, at.pointer, "included file " + include.name + " does not exist");
+        if (!std::filesystem::is_regular_file(status))
+            throw ContentError(at.file, at.pointer, "included file " + include.name + " is not a regular file");
+        if (std::filesystem::file_size(target, error) > kMaxContentFileBytes)
+            throw ContentError(at.file, at.pointer, "included file " + include.name + " is larger than the " +
+                                                        std::to_string(kMaxContentFileBytes) + " bytes a content file may have");
         return include;
+    }
+
+    static bool within(const std::filesystem::path& canonical, const std::filesystem::path& root) {
+        const auto relative = canonical.lexically_relative(root);
+        return !relative.empty() && *relative.begin() != "..";
     }
 
     // The expanded objects of an included file, included at `depth`.
@@ -128,9 +155,9 @@ private:
     }
 
     Json expandObject(Json&& item, const Place& at, int depth) {
-        if (depth >= kMaxDepth) throw ContentError(at.file, at.pointer, "templates nest too deep (a cycle?)");
-        Json object = item.contains("use") ? templates_.instantiate(std::move(item), at.file, at.pointer) : std::move(item);
-        if (object.contains("use")) return expandObject(std::move(object), at, depth + 1);
+        if (depth >= kMaxDepth) throw ContentError(at.file, at.pointer, "templates nest too deep");
+        if (item.contains("use")) return expandUse(std::move(item), at, depth);
+        Json object = std::move(item);
         object["$src"] = sourceText(at);
         if (object.contains("children")) {
             Json children = Json::array();
@@ -140,10 +167,20 @@ private:
         return object;
     }
 
+    Json expandUse(Json&& use, const Place& at, int depth) {
+        std::size_t made = 0;
+        Json object = templates_.instantiate(std::move(use), at.file, at.pointer, made);
+        if (expansion_.made.fetch_add(made) + made > kMaxSceneExpansion)
+            throw ContentError(at.file, at.pointer, "the scene's template uses make more than a load may hold (" +
+                                                        std::to_string(kMaxSceneExpansion) + " values and bytes of text)");
+        return expandObject(std::move(object), at, depth + 1);
+    }
+
     std::filesystem::path root_;
     const TemplateLibrary& templates_;
     JsonFiles& files_;
     std::vector<std::filesystem::path> stack_;  // the files being included, canonical
+    Expansion& expansion_;
 };
 
 }  // namespace
@@ -157,7 +194,8 @@ SceneDescription readSceneFiles(const std::filesystem::path& rootFile, const std
     if (!root.contains("scene") || !root["scene"].is_string()) throw ContentError(file, "/scene", "a scene file needs its \"scene\" name");
     SceneDescription description{root["scene"].get<std::string>(), Json::array()};
     if (!root.contains("objects")) throw ContentError(file, "/", "a scene file needs \"objects\"");
-    Expander expander(contentRoot, templates, files, {std::filesystem::weakly_canonical(rootFile)});
+    Expansion expansion{std::filesystem::weakly_canonical(contentRoot)};
+    Expander expander(contentRoot, templates, files, {std::filesystem::weakly_canonical(rootFile)}, expansion);
     expander.expandRootList(std::move(root["objects"]), {rootFile, file, "/objects"}, description.objects);
     return description;
 }

@@ -7,7 +7,9 @@
 //   entrance.json: {"objects": [ … ]}
 //
 // An include may stand wherever objects are listed ("objects" or "children"); its path is
-// relative to the including file.
+// relative to the including file and must lead to a regular file inside the content folder.
+// Templates may not use each other in a cycle, and what their uses make is bounded
+// (kMaxSceneExpansion), so that no content can make a load take memory without end.
 
 #include <filesystem>
 #include <string>
@@ -18,6 +20,10 @@ namespace sv {
 
 class JsonFiles;
 class TemplateLibrary;
+
+// What a scene's template uses may make, counted as about the memory their values take and the
+// bytes of their texts: the game's largest scene makes under 1 MB of it.
+inline constexpr std::size_t kMaxSceneExpansion = 32u << 20;
 
 struct SceneDescription {
     std::string name;

@@ -1,5 +1,9 @@
 #include "platform/content/TemplateLibrary.h"
 
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
 #include "platform/content/ContentError.h"
 
 namespace sv {
@@ -43,11 +47,30 @@ const Json& argument(const Arguments& args, const std::string& param, const std:
 
 // Objects are filled in place, with room for the keys a use adds: a key an object holds
 // is constant, so each time its members grew they were all copied.
-Json substitute(const Json& node, const Arguments& args, std::size_t room, const std::string& file, const std::string& pointer) {
+// A copy's cost as a use's budget counts it: about what its values take in memory, and the
+// bytes of its texts.
+constexpr std::size_t kValueCost = 48;
+
+std::size_t costOf(const Json& value) {
+    if (value.is_string()) return kValueCost + value.get_ref<const std::string&>().size();
+    std::size_t cost = kValueCost;
+    if (value.is_structured())
+        for (const auto& item : value) cost += costOf(item);
+    return cost;
+}
+
+Json substitute(const Json& node, const Arguments& args, std::size_t room, const std::string& file, const std::string& pointer,
+                std::size_t& made) {
+    made += kValueCost;
     if (node.is_string()) {
         const std::string& s = node.get_ref<const std::string&>();
+        made += s.size();
         if (s.find('$') == std::string::npos) return node;
-        if (s.size() > 1 && s[0] == '$' && s[1] != '{') return argument(args, s.substr(1), file, pointer);
+        if (s.size() > 1 && s[0] == '$' && s[1] != '{') {
+            const Json& value = argument(args, s.substr(1), file, pointer);
+            made += costOf(value);
+            return value;
+        }
         std::string out;
         for (std::size_t i = 0; i < s.size();) {
             if (s.compare(i, 2, "${") == 0) {
@@ -55,25 +78,29 @@ Json substitute(const Json& node, const Arguments& args, std::size_t room, const
                 if (end == std::string::npos) throw ContentError(file, pointer, "unclosed ${ in \"" + s + "\"");
                 const std::string param = s.substr(i + 2, end - i - 2);
                 out += argumentText(argument(args, param, file, pointer), param, file, pointer);
+                if (out.size() > kMaxContentTextBytes)
+                    throw ContentError(file, pointer, "the text made from \"" + s.substr(0, 40) + "\" is longer than " +
+                                                          std::to_string(kMaxContentTextBytes) + " bytes");
                 i = end + 1;
             } else {
                 out += s[i++];
             }
         }
+        made += out.size();
         return out;
     }
     if (node.is_array()) {
         Json out(Json::value_t::array);
         auto& items = out.get_ref<Json::array_t&>();
         items.reserve(node.size());
-        for (const auto& item : node) items.push_back(substitute(item, args, 0, file, pointer));
+        for (const auto& item : node) items.push_back(substitute(item, args, 0, file, pointer, made));
         return out;
     }
     if (node.is_object()) {
         Json out(Json::value_t::object);
         auto& members = out.get_ref<Json::object_t&>();
         members.reserve(node.size() + room);
-        for (const auto& [key, value] : node.items()) members.emplace_back(key, substitute(value, args, 0, file, pointer));
+        for (const auto& [key, value] : node.items()) members.emplace_back(key, substitute(value, args, 0, file, pointer, made));
         return out;
     }
     return node;
@@ -92,11 +119,51 @@ void TemplateLibrary::load(const Json& root, const std::string& file) {
         if (!def.contains("object")) throw ContentError(file, at, "a template needs an \"object\"");
         if (templates_.count(name)) throw ContentError(file, at, "template '" + name + "' is defined twice");
         const Json params = def.contains("params") ? requireObject(def["params"], file, pointerJoin(at, "params")) : Json::object();
-        templates_[name] = Template{params, requireObject(def["object"], file, pointerJoin(at, "object"))};
+        templates_[name] = Template{params, requireObject(def["object"], file, pointerJoin(at, "object")), file};
     }
 }
 
-Json TemplateLibrary::instantiate(Json&& use, const std::string& file, const std::string& pointer) const {
+namespace {
+
+// The templates a template's object uses, written in it (not those an argument may bring).
+void usesIn(const Json& node, std::vector<std::string>& out) {
+    if (node.is_object())
+        if (const auto it = node.find("use"); it != node.end() && it->is_string()) out.push_back(it->get<std::string>());
+    if (node.is_structured())
+        for (const auto& item : node) usesIn(item, out);
+}
+
+}  // namespace
+
+void TemplateLibrary::checkCycles() const {
+    enum class Mark { Unseen, OnPath, Done };
+    std::map<std::string_view, Mark> marks;
+    std::vector<std::string> path;
+    std::function<void(const std::string&)> visit = [&](const std::string& name) {
+        const auto it = templates_.find(name);
+        if (it == templates_.end()) return;  // an unknown template is reported where it is used
+        Mark& mark = marks[it->first];
+        if (mark == Mark::Done) return;
+        if (mark == Mark::OnPath) {
+            const auto from = std::find(path.begin(), path.end(), name);
+            std::string chain;
+            for (auto step = from; step != path.end(); ++step) chain += "'" + *step + "' → ";
+            const Template& first = templates_.find(*from)->second;
+            throw ContentError(first.file, pointerJoin(pointerJoin("/templates", *from), "object"),
+                               "templates use each other in a cycle: " + chain + "'" + name + "'");
+        }
+        mark = Mark::OnPath;
+        path.push_back(name);
+        std::vector<std::string> uses;
+        usesIn(it->second.object, uses);
+        for (const auto& used : uses) visit(used);
+        path.pop_back();
+        marks[it->first] = Mark::Done;
+    };
+    for (const auto& [name, t] : templates_) visit(name);
+}
+
+Json TemplateLibrary::instantiate(Json&& use, const std::string& file, const std::string& pointer, std::size_t& made) const {
     const std::string name = use["use"].is_string() ? use["use"].get<std::string>() : "";
     const auto it = templates_.find(name);
     if (it == templates_.end()) throw ContentError(file, pointer, "unknown template '" + name + "'");
@@ -113,7 +180,7 @@ Json TemplateLibrary::instantiate(Json&& use, const std::string& file, const std
 
     // The use's own keys (moved: a use may hold a whole tree of children), and where the
     // scene reader notes the object was written.
-    Json object = substitute(t.object, Arguments(given, t.params, use), use.size() + 1, file, pointer);
+    Json object = substitute(t.object, Arguments(given, t.params, use), use.size() + 1, file, pointer, made);
     for (auto& [key, value] : use.get_ref<Json::object_t&>())
         if (key != "use" && key != "with") object[key] = std::move(value);
     return object;

@@ -15,6 +15,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/content/JsonFile.h"
 
@@ -24,15 +25,21 @@ class TemplateLibrary {
 public:
     // One parsed file; `file` names it in messages.
     void load(const Json& root, const std::string& file);
+    // Once every file is loaded: throws ContentError, naming the templates in order, where
+    // templates use each other in a cycle (whose uses would never end).
+    void checkCycles() const;
 
     // The object a use describes, not yet expanded further, made of the use's own keys and
-    // arguments (which are moved out of it). Throws ContentError.
-    Json instantiate(Json&& use, const std::string& file, const std::string& pointer) const;
+    // arguments (which are moved out of it). Adds to `made` what it copied and made: about the
+    // memory its values take and the bytes of its texts. Throws ContentError, also for a text made longer than
+    // kMaxContentTextBytes.
+    Json instantiate(Json&& use, const std::string& file, const std::string& pointer, std::size_t& made) const;
 
 private:
     struct Template {
         Json params;  // name -> default (null: required)
         Json object;
+        std::string file;
     };
     std::map<std::string, Template, std::less<>> templates_;
 };

@@ -10,7 +10,7 @@ namespace {
 Log makeLog(const ServiceSettings& settings) {
     Log log(settings.logLines);
     if (settings.logToStderr) log.addSink(Log::stderrSink());
-    if (settings.logFile) log.addSink(Log::fileSink(settings.logFile->string()));
+    if (settings.logFile) log.addFileSink(settings.logFile->string());
     return log;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/core/Log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -27,12 +29,16 @@ Log::Sink Log::stderrSink() {
     };
 }
 
-Log::Sink Log::fileSink(const std::string& path) {
+void Log::addFileSink(const std::string& path) {
     auto out = std::make_shared<std::ofstream>(path, std::ios::app);
-    return [out](const LogLine& line) {
+    if (!*out) {
+        error("the log file " + path + " cannot be opened (" + std::strerror(errno) + "); the log goes on without it");
+        return;
+    }
+    addSink([out](const LogLine& line) {
         *out << (line.level == LogLevel::Error ? "error: " : "info: ") << line.text << '\n';
         out->flush();
-    };
+    });
 }
 
 std::vector<LogLine> Log::since(std::size_t position) const {

@@ -33,7 +33,9 @@ public:
     // program adds it (and a file) as its options say.
     void addSink(Sink sink);
     static Sink stderrSink();
-    static Sink fileSink(const std::string& path);
+    // Appends every line to the file. A file that cannot be opened is reported once, as an
+    // error line, and the log goes on without it.
+    void addFileSink(const std::string& path);
 
     // The in-memory ring, oldest first. `count` grows with every line ever written, so a
     // caller can remember a position and ask what came after it.

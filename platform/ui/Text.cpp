@@ -1,5 +1,10 @@
 #include "platform/ui/Text.h"
 
+#include <cstdio>
+#include <string>
+
+#include "platform/core/Geometry.h"
+
 namespace sv {
 
 HAlign Text::horizontal() const {
@@ -17,6 +22,14 @@ void Text::onBound() {
     const std::string& v = valign;
     if (h != "left" && h != "center" && h != "right") throw BindError("align must be left, center or right, not '" + h + "'");
     if (v != "top" && v != "middle" && v != "bottom") throw BindError("valign must be top, middle or bottom, not '" + v + "'");
+    // A glyph taller than the canvas cannot be seen, and drawing one costs memory by its size.
+    const float size = fontSize;
+    if (!(size > 0 && size <= kCanvasHeight)) {
+        char given[32];
+        std::snprintf(given, sizeof given, "%g", size);
+        throw BindError("fontSize must be above 0 and at most " + std::to_string(static_cast<int>(kCanvasHeight)) +
+                        ", the canvas's height, not " + given);
+    }
 }
 
 }  // namespace sv

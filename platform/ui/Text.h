@@ -25,7 +25,7 @@ public:
     VAlign vertical() const;
 
     bool blocksTaps() const override { return raycastTarget; }
-    void onBound() override;  // rejects unknown alignments
+    void onBound() override;  // rejects unknown alignments and font sizes the canvas cannot show
 };
 
 }  // namespace sv

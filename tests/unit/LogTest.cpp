@@ -18,6 +18,18 @@ TEST(Log, RingKeepsNewestLinesAndCountsAll) {
     EXPECT_TRUE(log.since(5).empty());
 }
 
+TEST(Log, AFileThatCannotBeOpenedIsReportedOnce) {
+    Log log;
+    const std::string path = "/nonexistent-folder/sunnyvilla.log";
+    log.addFileSink(path);
+    log.info("one");
+    log.error("two");
+    ASSERT_EQ(log.lines().size(), 3u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+    EXPECT_NE(log.lines()[0].text.find("the log file " + path + " cannot be opened"), std::string::npos);
+    EXPECT_EQ(log.lines()[1].text, "one");
+}
+
 TEST(Log, SinksSeeLevels) {
     Log log;
     std::vector<LogLine> seen;

@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "app/PicturesFolder.h"
 #include "app/Screenshot.h"
+#include "app/TappableControls.h"
 #include "app/WindowKeys.h"
 
 namespace sv {
@@ -59,6 +60,7 @@ DesktopControls::DesktopControls(Game& game, SDL_Window* window, const Options& 
 }
 
 DesktopControls::~DesktopControls() {
+    if (recorder_) recorder_->finish(game_);
     if (!placementFile_) return;
     if (!game_.save().mayWriteFolder()) {
         game_.log().info("Window settings not kept: another game is using the save folder");
@@ -105,7 +107,7 @@ void DesktopControls::onWindowEvent(const SDL_WindowEvent& event) {
 
 void DesktopControls::onTap(Vec2 reference) {
     keys_.tappedAt(reference, game_.runtime());
-    if (recorder_) recorder_->tap(reference, gameTime());
+    if (recorder_) recorder_->tap(reference, tapReaches(game_.runtime(), reference), gameTime());
 }
 
 void DesktopControls::onAppState(AppState state) {

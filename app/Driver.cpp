@@ -8,6 +8,12 @@
 #include <limits>
 #include <ostream>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "app/FocusRing.h"
@@ -16,6 +22,18 @@
 namespace sv {
 
 namespace {
+
+// At most a short prefix of what the input said, cut between UTF-8 characters: an error
+// never echoes a long token whole.
+std::string shown(std::string_view input) {
+    constexpr std::size_t kMost = 48;
+    if (input.size() <= kMost) return std::string(input);
+    std::size_t cut = kMost;
+    while (cut > 0 && (static_cast<unsigned char>(input[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(input.substr(0, cut)) + "…";
+}
+
+std::string inQuotes(std::string_view input) { return "'" + shown(input) + "'"; }
 
 std::vector<std::string_view> words(std::string_view line) {
     std::vector<std::string_view> out;
@@ -33,7 +51,7 @@ double number(std::string_view text, const char* what) {
     double v = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
-        throw DriverError(std::string(what) + " must be a number, not '" + std::string(text) + "'");
+        throw DriverError(std::string(what) + " must be a number, not " + inQuotes(text));
     return v;
 }
 
@@ -87,14 +105,14 @@ SceneObject& Driver::object(std::string_view name) const {
     auto lookIn = [&](const Scene& scene) -> SceneObject* {
         if (SceneObject* o = scene.find(name)) return o;
         if (name.find('/') == std::string_view::npos && scene.findAll(name).size() > 1)
-            throw DriverError("the name '" + std::string(name) + "' is not unique; use a path");
+            throw DriverError("the name " + inQuotes(name) + " is not unique; use a path");
         return nullptr;
     };
     if (runtime.scene())
         if (SceneObject* o = lookIn(*runtime.scene())) return *o;
     for (const Scene* overlay : runtime.overlays())
         if (SceneObject* o = lookIn(*overlay)) return *o;
-    throw DriverError("no object '" + std::string(name) + "'");
+    throw DriverError("no object " + inQuotes(name));
 }
 
 void Driver::tapPoint(Vec2 point) {
@@ -137,7 +155,7 @@ void Driver::press(std::string_view handler) {
             return;
         }
     }
-    throw DriverError("no control that is tappable now calls " + std::string(handler));
+    throw DriverError("no control that is tappable now calls " + shown(handler));
 }
 
 void Driver::tap(std::string_view name) {
@@ -161,14 +179,18 @@ void Driver::click(float x, float y) {
     tapPoint({x, y});
 }
 
+std::string Driver::reachedAt(Vec2 point) const { return tapReaches(running().runtime(), point); }
+
 void Driver::wait(double seconds) {
     if (seconds < 0) throw DriverError("cannot wait a negative time");
+    if (waitLimit_ >= 0 && seconds > waitLimit_) throw DriverError("waits are limited here");
     beginCommand();
     advance(frameCount(seconds * kFrameRate, "SECONDS"));
 }
 
 void Driver::frames(int count) {
     if (count < 0) throw DriverError("cannot run a negative number of frames");
+    if (waitLimit_ >= 0 && count > waitLimit_ * kFrameRate) throw DriverError("waits are limited here");
     beginCommand();
     advance(count);
 }
@@ -192,17 +214,32 @@ bool Driver::played(std::string_view clip) const {
     return running().audio().playedSince(commandAudioStart_, std::string(clip));
 }
 
-std::string Driver::stateOf(Game& game) {
-    nlohmann::json views = nlohmann::json::array(), items = nlohmann::json::array();
+namespace {
+
+// The names of the visible objects that `pick` takes, in tree order.
+template <class Pick>
+std::vector<std::string> shownNames(Game& game, Pick pick) {
+    std::vector<std::string> names;
     if (Scene* scene = game.runtime().scene()) {
         forEachInTree(scene->root(), [&](SceneObject& o) {
-            if (!o.parent() || !o.activeInHierarchy()) return;
-            if (o.name().starts_with("Room")) views.push_back(o.name());
-            if (o.name().find("_item") != std::string::npos) items.push_back(o.name());
+            if (o.parent() && o.activeInHierarchy() && pick(o.name())) names.push_back(o.name());
         });
     }
-    nlohmann::json state = {{"scene", game.runtime().scene() ? game.runtime().scene()->name() : ""}, {"views", views}, {"items", items},
-                            {"flags", game.save().keys()}, {"time", game.runtime().time()}};
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::string> Driver::viewsOf(Game& game) {
+    return shownNames(game, [](const std::string& name) { return name.starts_with("Room"); });
+}
+
+std::vector<std::string> Driver::flags() const { return running().save().keys(); }
+
+std::string Driver::stateOf(Game& game) {
+    const auto items = shownNames(game, [](const std::string& name) { return name.find("_item") != std::string::npos; });
+    nlohmann::json state = {{"scene", game.runtime().scene() ? game.runtime().scene()->name() : ""}, {"views", viewsOf(game)},
+                            {"items", items}, {"flags", game.save().keys()}, {"time", game.runtime().time()}};
     return state.dump();
 }
 
@@ -245,8 +282,20 @@ void Driver::network(bool on) {
 }
 
 void Driver::screenshot(const std::string& file) {
-    const Runtime& runtime = running().runtime();
-    camera_.save(runtime, file, [&](Painter& painter) { drawFocusRing(painter, keys_, runtime); });
+    // Made here as a new file (never through a link, never over a file), then drawn into.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == EEXIST) throw DriverError(inQuotes(file) + " exists; a screenshot is written only as a new file");
+        throw DriverError("cannot write " + inQuotes(file) + ": " + std::strerror(errno));
+    }
+    ::close(fd);
+    try {
+        const Runtime& runtime = running().runtime();
+        camera_.save(runtime, file, [&](Painter& painter) { drawFocusRing(painter, keys_, runtime); });
+    } catch (...) {
+        ::unlink(file.c_str());
+        throw;
+    }
 }
 
 namespace {
@@ -279,19 +328,38 @@ std::string ok(bool holds, const std::string& reason) {
     return "ok";
 }
 
+std::string listText(const std::vector<std::string>& names) {
+    std::string text;
+    for (const auto& name : names) text += (text.empty() ? "" : " ") + name;
+    return shown(text);
+}
+
+// `expect views|flags NAME…`: exactly these, in any order ("-" for none).
+std::string exactly(const char* what, std::vector<std::string> now, const CommandLine& c, std::size_t from) {
+    std::vector<std::string> wanted;
+    for (std::size_t i = from; i < c.words.size(); ++i)
+        if (c.word(i) != "-") wanted.emplace_back(c.word(i));
+    std::sort(now.begin(), now.end());
+    std::sort(wanted.begin(), wanted.end());
+    return ok(now == wanted, std::string("the ") + what + " are [" + listText(now) + "], not [" + listText(wanted) + "]");
+}
+
 std::string expectation(Driver& d, const CommandLine& c) {
     const std::string_view what = c.word(1);
     const std::string arg = c.rest(2);
-    if (arg.empty()) throw DriverError("usage: expect visible|hidden|flag|noflag|scene|log|played|spoken …");
-    if (what == "visible") return ok(d.visible(arg), "'" + arg + "' is hidden");
-    if (what == "hidden") return ok(!d.visible(arg), "'" + arg + "' is visible");
-    if (what == "flag") return ok(d.flag(arg), "flag \"" + arg + "\" is absent");
-    if (what == "noflag") return ok(!d.flag(arg), "flag \"" + arg + "\" is present");
+    if (arg.empty()) throw DriverError("usage: expect visible|hidden|flag|noflag|scene|log|played|spoken|views|flags …");
+    const std::string q = "\"" + shown(arg) + "\"";
+    if (what == "visible") return ok(d.visible(arg), inQuotes(arg) + " is hidden");
+    if (what == "hidden") return ok(!d.visible(arg), inQuotes(arg) + " is visible");
+    if (what == "flag") return ok(d.flag(arg), "flag " + q + " is absent");
+    if (what == "noflag") return ok(!d.flag(arg), "flag " + q + " is present");
     if (what == "scene") return ok(d.sceneName() == arg, "the scene is \"" + d.sceneName() + "\"");
-    if (what == "log") return ok(d.logged(arg), "no log line contains \"" + arg + "\"");
-    if (what == "played") return ok(d.played(arg), "\"" + arg + "\" did not play during the previous command");
-    if (what == "spoken") return ok(d.spoken(arg), "nothing read aloud during the previous command contained \"" + arg + "\"");
-    throw DriverError("unknown expectation '" + std::string(what) + "'");
+    if (what == "log") return ok(d.logged(arg), "no log line contains " + q);
+    if (what == "played") return ok(d.played(arg), q + " did not play during the previous command");
+    if (what == "spoken") return ok(d.spoken(arg), "nothing read aloud during the previous command contained " + q);
+    if (what == "views") return exactly("views", d.views(), c, 2);
+    if (what == "flags") return exactly("flags", d.flags(), c, 2);
+    throw DriverError("unknown expectation " + inQuotes(what));
 }
 
 nlohmann::json controlJson(const TappableControl& t) {
@@ -311,14 +379,27 @@ std::string focusJson(Driver& d) {
 
 NavKey keyNamed(std::string_view name) {
     if (const auto key = navKeyNamed(name)) return *key;
-    throw DriverError("unknown key '" + std::string(name) +
-                      "' (Tab, Shift+Tab, Enter, Shift+Enter, Space, Left, Right, Escape, Menu)");
+    throw DriverError("unknown key " + inQuotes(name) + " (Tab, Shift+Tab, Enter, Shift+Enter, Space, Left, Right, Escape, Menu)");
 }
 
 int wholeNumber(std::string_view text) {
     const double n = number(text, "N");
     if (n != std::floor(n)) throw DriverError("N must be a whole number");
     return frameCount(n, "N");
+}
+
+// `click X Y`, or with what a recording saw the tap reach: a replay that went another way
+// fails at that click instead of tapping on.
+void clickCommand(Driver& d, const CommandLine& c) {
+    const bool plain = c.words.size() == 3;
+    if (!plain && (c.words.size() < 5 || c.word(3) != "reaching")) throw DriverError("usage: click X Y [reaching PATH|nothing]");
+    const Vec2 point{static_cast<float>(number(c.word(1), "X")), static_cast<float>(number(c.word(2), "Y"))};
+    if (!plain) {
+        const std::string wanted = c.rest(4);
+        if (const std::string reached = d.reachedAt(point); reached != wanted)
+            throw DriverError("the click reaches " + inQuotes(reached) + ", the recording's reached " + inQuotes(wanted));
+    }
+    d.click(point.x, point.y);
 }
 
 // A command that answers a plain "ok" once it has run.
@@ -335,9 +416,7 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {"press", 1, "press HANDLER", done([](Driver& d, C c) { d.press(c.word(1)); })},
         {"tap", 1, "tap NAME", done([](Driver& d, C c) { d.tap(c.word(1)); })},
-        {"click", 2, "click X Y", done([](Driver& d, C c) {
-             d.click(static_cast<float>(number(c.word(1), "X")), static_cast<float>(number(c.word(2), "Y")));
-         })},
+        {"click", -1, "click X Y [reaching PATH|nothing]", done(clickCommand)},
         {"wait", 1, "wait SECONDS", done([](Driver& d, C c) { d.wait(number(c.word(1), "SECONDS")); })},
         {"frames", 1, "frames N", done([](Driver& d, C c) { d.frames(wholeNumber(c.word(1))); })},
         {"expect", -1, "expect visible|hidden|flag|noflag|scene|log|played|spoken …", expectation},
@@ -367,7 +446,7 @@ std::string Driver::execute(std::string_view line) {
     try {
         const auto& table = commands();
         const auto it = std::find_if(table.begin(), table.end(), [&](const Command& c) { return command.word(0) == c.name; });
-        if (it == table.end()) throw DriverError("unknown command '" + std::string(command.word(0)) + "'");
+        if (it == table.end()) throw DriverError("unknown command " + inQuotes(command.word(0)));
         const bool shapeOk = it->arguments < 0 ? command.words.size() > 1
                                                : command.words.size() == static_cast<std::size_t>(it->arguments) + 1;
         if (!shapeOk) throw DriverError(std::string("usage: ") + it->usage);
@@ -377,13 +456,33 @@ std::string Driver::execute(std::string_view line) {
     }
 }
 
-int runDriverScript(Driver& driver, std::istream& in, std::ostream& out, bool stopOnError) {
+bool readScriptLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf& buffer = *in.rdbuf();
+    for (int c; (c = buffer.sbumpc()) != std::char_traits<char>::eof();) {
+        if (c == '\n') return true;
+        if (line.size() == kMaxScriptLine) {
+            tooLong = true;
+            return true;
+        }
+        line += static_cast<char>(c);
+    }
+    in.setstate(std::ios::eofbit);
+    return !line.empty() || tooLong;
+}
+
+int runDriverScript(Driver& driver, std::istream& in, std::ostream& out, bool stopOnError, const std::string& source) {
     std::string line;
-    while (!driver.quitRequested() && std::getline(in, line)) {
-        const std::string answer = driver.execute(line);
+    bool tooLong = false;
+    for (std::size_t number = 1; !driver.quitRequested() && readScriptLine(in, line, tooLong); ++number) {
+        std::string answer = tooLong ? "error: the line is longer than " + std::to_string(kMaxScriptLine) + " bytes"
+                                     : driver.execute(line);
         if (answer.empty()) continue;
+        if (answer.starts_with("error: ")) answer.insert(7, source + ":" + std::to_string(number) + ": ");
         out << answer << '\n' << std::flush;
         if (stopOnError && answer.starts_with("error:")) return 1;
+        if (tooLong) in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }
     return 0;
 }

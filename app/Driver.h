@@ -44,6 +44,8 @@ public:
     void press(std::string_view handler);
     void tap(std::string_view name);
     void click(float x, float y);
+    // What a tap at the point reaches now: the path of the control, or "nothing".
+    std::string reachedAt(Vec2 point) const;
     void wait(double seconds);
     void frames(int count);
     bool visible(std::string_view name) const;
@@ -63,6 +65,10 @@ public:
     std::string stateJson() const { return stateOf(running()); }
     // What `state` answers for any run of the game, the window's too.
     static std::string stateOf(Game& game);
+    // The views shown now (visible objects named Room…) and the flags present, as `state` lists them.
+    static std::vector<std::string> viewsOf(Game& game);
+    std::vector<std::string> views() const { return viewsOf(running()); }
+    std::vector<std::string> flags() const;
     // Closes the game and starts it again: `restart` as after a crash (from the flags alone),
     // `relaunch` as after the window's close (the session kept, see Game::keepSession).
     void restart();
@@ -70,7 +76,13 @@ public:
     void background();
     void foreground();
     void network(bool on);
+    // Writes only a new file (not over a file or a link), in a folder that exists: a script
+    // from elsewhere can add a picture but never replace a file. Throws DriverError, or
+    // std::runtime_error naming the file when the picture cannot be written (the new file
+    // is then gone).
     void screenshot(const std::string& file);
+    // For harnesses: a wait or frames longer than this many seconds answers an error.
+    void limitWaits(double seconds) { waitLimit_ = seconds; }
 
     Game& game() { return running(); }
     double time() const { return running().runtime().time(); }
@@ -98,10 +110,20 @@ private:
     std::uint64_t frameIndex_ = 0;
     std::size_t commandAudioStart_ = 0;
     bool quit_ = false;
+    double waitLimit_ = -1;  // none
 };
 
+// How long a command line may be: far above any command's, and reading stops there, so a
+// line without end (--script /dev/zero) costs no memory.
+inline constexpr std::size_t kMaxScriptLine = 4096;
+
+// One line of a script as the driver reads it: false at the end. Of a line longer than
+// kMaxScriptLine only that much is read, and `tooLong` set.
+bool readScriptLine(std::istream& in, std::string& line, bool& tooLong);
+
 // Runs driver commands from a stream of lines; returns the exit status (0, or 1 after the
-// first error when `stopOnError`).
-int runDriverScript(Driver& driver, std::istream& in, std::ostream& out, bool stopOnError);
+// first error when `stopOnError`). An error answer names `source` (the script's file, or
+// "stdin") and the line: "error: FILE:LINE: reason".
+int runDriverScript(Driver& driver, std::istream& in, std::ostream& out, bool stopOnError, const std::string& source);
 
 }  // namespace sv

@@ -46,6 +46,18 @@ Enum choose(const std::string& option, const std::string& value, const std::map<
     throw std::invalid_argument(option + " takes " + names + ", not '" + value + "'");
 }
 
+const std::map<std::string, AdFill> kAdFills = {{"fill", AdFill::Fill}, {"nofill", AdFill::NoFill}, {"off", AdFill::Off}};
+const std::map<std::string, ConsentRegion> kConsentRegions = {{"eea", ConsentRegion::Eea}, {"other", ConsentRegion::Other}};
+const std::map<std::string, ConsentFailure> kConsentFailures = {
+    {"update", ConsentFailure::Update}, {"load", ConsentFailure::LoadForm}, {"show", ConsentFailure::ShowForm}};
+
+template <class Enum>
+std::string nameOf(const std::map<std::string, Enum>& choices, Enum value) {
+    for (const auto& [name, e] : choices)
+        if (e == value) return name;
+    return "";
+}
+
 std::uint64_t wholeNumber(const std::string& option, const std::string& value) {
     std::uint64_t n = 0;
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
@@ -65,9 +77,9 @@ Options parseOptions(const std::vector<std::string>& args) {
         {"--lang", [&](const std::string& v) { o.language = v; }},
         {"--scene", [&](const std::string& v) { o.scene = v; }},
         {"--content", [&](const std::string& v) { o.contentDir = v; }},
-        {"--ads", [&](const std::string& v) { o.ads = choose<AdFill>("--ads", v, {{"fill", AdFill::Fill}, {"nofill", AdFill::NoFill}, {"off", AdFill::Off}}); }},
-        {"--consent-region", [&](const std::string& v) { o.consentRegion = choose<ConsentRegion>("--consent-region", v, {{"eea", ConsentRegion::Eea}, {"other", ConsentRegion::Other}}); }},
-        {"--consent-fail", [&](const std::string& v) { o.consentFailure = choose<ConsentFailure>("--consent-fail", v, {{"update", ConsentFailure::Update}, {"load", ConsentFailure::LoadForm}, {"show", ConsentFailure::ShowForm}}); }},
+        {"--ads", [&](const std::string& v) { o.ads = choose("--ads", v, kAdFills); }},
+        {"--consent-region", [&](const std::string& v) { o.consentRegion = choose("--consent-region", v, kConsentRegions); }},
+        {"--consent-fail", [&](const std::string& v) { o.consentFailure = choose("--consent-fail", v, kConsentFailures); }},
         {"--exit-after-frames", [&](const std::string& v) { o.exitAfterFrames = wholeNumber("--exit-after-frames", v); }},
         {"--log-file", [&](const std::string& v) { o.logFile = v; }},
         {"--record", [&](const std::string& v) { o.record = v; }},
@@ -104,6 +116,16 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (o.script && !o.headless) throw std::invalid_argument("--script goes with --headless");
     if (o.record && o.headless) throw std::invalid_argument("--record is for the window; a headless run is its script already");
     return o;
+}
+
+std::vector<std::string> playArguments(const Options& o, const std::string& language) {
+    std::vector<std::string> args = {"--scene", o.scene, "--lang", language, "--ads", nameOf(kAdFills, o.ads),
+                                      "--consent-region", nameOf(kConsentRegions, o.consentRegion)};
+    if (o.consentFailure != ConsentFailure::None) args.insert(args.end(), {"--consent-fail", nameOf(kConsentFailures, o.consentFailure)});
+    if (!o.contentDir.empty()) args.insert(args.end(), {"--content", std::filesystem::absolute(o.contentDir).string()});
+    if (o.offline) args.emplace_back("--offline");
+    if (o.speak) args.emplace_back("--speak");
+    return args;
 }
 
 }  // namespace sv

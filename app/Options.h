@@ -34,4 +34,8 @@ struct Options {
 Options parseOptions(const std::vector<std::string>& args);
 const char* usageText();
 
+// The options that change how a run plays, as command-line arguments, with the language the
+// run chose: what a replay of it must be given.
+std::vector<std::string> playArguments(const Options& options, const std::string& language);
+
 }  // namespace sv

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 #include "app/Driver.h"
+#include "app/Game.h"
 #include "app/Options.h"
+#include "platform/core/Scene.h"
 
 namespace sv {
 namespace {
@@ -20,15 +23,16 @@ std::string fixed(double value, int decimals) {
 
 SessionRecorder::SessionRecorder(const std::filesystem::path& file, const Options& options) : out_(file) {
     if (!out_) throw std::runtime_error("cannot write the recording " + file.string());
+    std::string replay = "#   sunnyvilla --headless";
+    for (const std::string& arg : playArguments(options, languageFor(options))) replay += " " + arg;
     write("# A Sunnyvilla session recorded in the window. Replay it on a save directory as it");
     write("# was when the session began:");
-    write("#   sunnyvilla --headless --scene " + options.scene + " --lang " + languageFor(options) + " --script " +
-          file.filename().string());
+    write(replay + " --script " + file.filename().string());
 }
 
-void SessionRecorder::tap(Vec2 reference, double gameTime) {
+void SessionRecorder::tap(Vec2 reference, const std::string& reached, double gameTime) {
     waitUntil(gameTime);
-    write("click " + fixed(reference.x, 1) + " " + fixed(reference.y, 1));
+    write("click " + fixed(reference.x, 1) + " " + fixed(reference.y, 1) + " reaching " + reached);
     replayed_ += 1 / Driver::kFrameRate;
 }
 
@@ -42,6 +46,19 @@ void SessionRecorder::key(NavKey key, KeyboardNavigation::Outcome outcome, doubl
 void SessionRecorder::appState(AppState state, double gameTime) {
     waitUntil(gameTime);
     write(state == AppState::Background ? "background" : "foreground");
+}
+
+void SessionRecorder::finish(Game& game) {
+    waitUntil(game.runtime().time());
+    write("# Where the session ended:");
+    write("expect scene " + (game.runtime().scene() ? game.runtime().scene()->name() : std::string("-")));
+    auto list = [](const std::vector<std::string>& names) {
+        std::string text;
+        for (const auto& name : names) text += " " + name;
+        return names.empty() ? std::string(" -") : text;
+    };
+    write("expect views" + list(Driver::viewsOf(game)));
+    write("expect flags" + list(game.save().keys()));
 }
 
 void SessionRecorder::waitUntil(double gameTime) {

@@ -30,4 +30,9 @@ std::vector<TappableControl> tappableControls(const Runtime& runtime) {
     return out;
 }
 
+std::string tapReaches(const Runtime& runtime, Vec2 point) {
+    const Hit hit = runtime.hitTest(point);
+    return hit.control ? hit.control->object().path() : "nothing";
+}
+
 }  // namespace sv

@@ -25,5 +25,7 @@ struct TappableControl {
 std::vector<TappableControl> tappableControls(const Runtime& runtime);
 // One control, where a tap can reach it now.
 std::optional<TappableControl> tappableNow(Component& control, const Runtime& runtime);
+// What a tap at the point reaches now: the path of its control's object, or "nothing".
+std::string tapReaches(const Runtime& runtime, Vec2 point);
 
 }  // namespace sv

@@ -22,7 +22,8 @@ int runHeadless(const sv::Options& options) {
     }
     sv::Driver driver(options);
     std::istream& in = options.script ? static_cast<std::istream&>(scriptFile) : std::cin;
-    return sv::runDriverScript(driver, in, std::cout, options.script.has_value());
+    return sv::runDriverScript(driver, in, std::cout, options.script.has_value(),
+                               options.script ? options.script->string() : std::string("stdin"));
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -200,7 +203,7 @@ TEST_F(DesktopWindow, ARecordedSessionReplaysHeadlessToTheSameState) {
     Driver driver(replay);
     std::istringstream in(script.str());
     std::ostringstream answers;
-    ASSERT_EQ(runDriverScript(driver, in, answers, true), 0) << answers.str();
+    ASSERT_EQ(runDriverScript(driver, in, answers, true, "session.txt"), 0) << answers.str();
 
     auto withoutTime = [](const std::string& state) {
         nlohmann::json j = nlohmann::json::parse(state);
@@ -211,6 +214,105 @@ TEST_F(DesktopWindow, ARecordedSessionReplaysHeadlessToTheSameState) {
     EXPECT_EQ(driver.object("dial").get<Image>()->sprite.get()->name, windowDial);
     EXPECT_NEAR(nlohmann::json::parse(driver.stateJson())["time"].get<double>(),
                 nlohmann::json::parse(windowState)["time"].get<double>(), 0.5);
+}
+
+
+// The lines of a file.
+std::vector<std::string> linesOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The options the recording's header names for its replay, on another save directory.
+Options replayOptionsOf(const std::vector<std::string>& recording, const std::filesystem::path& saveDir) {
+    for (const std::string& line : recording) {
+        const auto from = line.find("sunnyvilla --headless");
+        if (from == std::string::npos) continue;
+        std::istringstream words(line.substr(from + std::string("sunnyvilla").size()));
+        std::vector<std::string> args;
+        for (std::string word; words >> word && word != "--script";) args.push_back(word);
+        Options o = parseOptions(args);
+        o.saveDir = saveDir;
+        return o;
+    }
+    throw std::runtime_error("the recording names no replay");
+}
+
+int replay(const Options& o, const std::vector<std::string>& recording, std::string& answers) {
+    std::string script;
+    for (const std::string& line : recording) script += line + "\n";
+    Driver driver(o);
+    std::istringstream in(script);
+    std::ostringstream out;
+    const int status = runDriverScript(driver, in, out, true, "session.txt");
+    answers = out.str();
+    return status;
+}
+
+// The real game in the window from its title to the opening's last button, whose tap starts
+// the opening's timed end; the window is closed after it has run. The recording replays
+// headless to the same flags and views, and against content where that button has moved it
+// fails at the click, naming the line.
+TEST_F(DesktopWindow, ASessionWhoseLastTapStartsSomethingTimedReplaysToItsEnd) {
+    Options o;
+    o.saveDir = dir_.path() / "save";
+    o.language = "en";
+    o.ads = AdFill::Off;
+    o.offline = true;
+    o.record = dir_.path() / "session.txt";
+    std::string windowState;
+    {
+        const auto session = open(o);
+        runFor(*session, 0.3);
+        click(*session, "Startbutton");
+        runFor(*session, 6.5);
+        ASSERT_EQ(session->game().runtime().scene()->name(), "SUNNYVILLA");
+        click(*session, "openBtn");
+        runFor(*session, 0.5);
+        click(*session, "openBtn2");
+        runFor(*session, 3.0);
+        windowState = Driver::stateOf(session->game());
+    }
+    ASSERT_THAT(windowState, HasSubstr("Gotlemonopening")) << "the opening ran to its end in the window";
+    const std::vector<std::string> recording = linesOf(*o.record);
+    const std::string all = [&] {
+        std::string text;
+        for (const auto& line : recording) text += line + "\n";
+        return text;
+    }();
+    EXPECT_THAT(all, HasSubstr("--ads off --consent-region other --offline"));
+    EXPECT_THAT(recording.back(), HasSubstr("expect flags"));
+    EXPECT_THAT(recording.back(), HasSubstr("Gotlemonopening"));
+
+    std::string answers;
+    const Options replayed = replayOptionsOf(recording, dir_.path() / "replay");
+    ASSERT_EQ(replay(replayed, recording, answers), 0) << answers;
+
+    // The same recording against content where the opening's last button sits elsewhere.
+    const std::filesystem::path changed = dir_.path() / "content";
+    std::filesystem::copy(SV_CONTENT_DIR, changed, std::filesystem::copy_options::recursive);
+    const std::filesystem::path opening = changed / "SUNNYVILLA" / "opening.json";
+    std::string text;
+    {
+        std::ifstream in(opening);
+        std::stringstream all;
+        all << in.rdbuf();
+        text = all.str();
+    }
+    const std::string before = R"("name": "openBtn2", "active": false, "pos": [0, -690])";
+    ASSERT_NE(text.find(before), std::string::npos);
+    text.replace(text.find(before), before.size(), R"("name": "openBtn2", "active": false, "pos": [0, 300])");
+    std::ofstream(opening) << text;
+    std::size_t clickLine = 0;
+    for (std::size_t i = 0; i < recording.size(); ++i)
+        if (recording[i].find("reaching") != std::string::npos && recording[i].find("openBtn2") != std::string::npos) clickLine = i + 1;
+    ASSERT_GT(clickLine, 0u);
+    Options elsewhere = replayOptionsOf(recording, dir_.path() / "replay-changed");
+    elsewhere.contentDir = changed;
+    EXPECT_EQ(replay(elsewhere, recording, answers), 1);
+    EXPECT_THAT(answers, HasSubstr("error: session.txt:" + std::to_string(clickLine) + ": the click reaches"));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(DriverExpect, EachKindPassesWhenItHoldsAndFailsWithItsReasonWhenNot) {
         {"expect played Item", "error: \"Item\" did not play during the previous command"},
         {"expect sideways ball", "error: unknown expectation 'sideways'"},
         {"expect spoken Picture", "error: nothing read aloud during the previous command contained \"Picture\""},
-        {"expect visible", "error: usage: expect visible|hidden|flag|noflag|scene|log|played|spoken …"},
+        {"expect visible", "error: usage: expect visible|hidden|flag|noflag|scene|log|played|spoken|views|flags …"},
     };
     for (const ExpectCase& c : cases) EXPECT_EQ(driver.execute(c.command), c.answer) << c.command;
 

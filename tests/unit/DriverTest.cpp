@@ -134,7 +134,8 @@ expect visible keyMark
 TEST_F(DriverScript, AFailingExpectationEndsTheScriptWithStatusOneAndTheReason) {
     const Outcome run = play("press Pushbounce\nwait 1.5\nexpect visible ball\nstate\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.out, ElementsAre("ok", "ok", "error: 'ball' is hidden")) << "nothing runs after the error";
+    EXPECT_THAT(run.out, ElementsAre("ok", "ok", "error: " + (dir_.path() / "script.txt").string() + ":3: 'ball' is hidden"))
+        << "nothing runs after the error";
 }
 
 TEST_F(DriverScript, MalformedCommandsAnswerAnErrorAndTheDriverGoesOn) {
@@ -143,13 +144,62 @@ TEST_F(DriverScript, MalformedCommandsAnswerAnErrorAndTheDriverGoesOn) {
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.out.size(), 10u) << ::testing::PrintToString(run.out);
     EXPECT_THAT(std::vector<std::string>(run.out.begin(), run.out.begin() + 8), Each(StartsWith("error: ")));
-    EXPECT_EQ(run.out[0], "error: unknown command 'frobnicate'");
-    EXPECT_EQ(run.out[1], "error: SECONDS must be a number, not 'soon'");
-    EXPECT_EQ(run.out[2], "error: usage: press HANDLER");
-    EXPECT_EQ(run.out[3], "error: no control that is tappable now calls NoSuchHandler");
-    EXPECT_EQ(run.out[4], "error: no object 'nowhere'");
+    EXPECT_EQ(run.out[0], "error: stdin:1: unknown command 'frobnicate'");
+    EXPECT_EQ(run.out[1], "error: stdin:2: SECONDS must be a number, not 'soon'");
+    EXPECT_EQ(run.out[2], "error: stdin:3: usage: press HANDLER");
+    EXPECT_EQ(run.out[3], "error: stdin:4: no control that is tappable now calls NoSuchHandler");
+    EXPECT_EQ(run.out[4], "error: stdin:5: no object 'nowhere'");
     EXPECT_THAT(run.out[8], StartsWith("ok {\"flags\""));
     EXPECT_EQ(run.out[9], "ok") << "quit ends the run";
+}
+
+// What a script from elsewhere can do to the driver: lines without end, long tokens, and
+// screenshots over files that exist.
+TEST_F(DriverScript, AScriptWithoutLineEndsStopsAtTheLineLimit) {
+    const Outcome run = runGame(dir_, {"--headless", "--scene", "Demo", "--save-dir", (dir_.path() / "save").string(), "--script",
+                                       "/dev/zero"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.out, ElementsAre("error: /dev/zero:1: the line is longer than 4096 bytes"));
+}
+
+TEST_F(DriverScript, ErrorsQuoteAShortPrefixOfWhatTheyDidNotTake) {
+    const std::string token(10u << 20, 'x');
+    const Outcome run = interactive("state\ntap " + token + "\n" + token + "\nexpect flag " + std::string(3000, 'y') + "\nstate\n");
+    ASSERT_EQ(run.out.size(), 5u);
+    EXPECT_EQ(run.out[1], "error: stdin:2: the line is longer than 4096 bytes") << "and the driver goes on";
+    EXPECT_EQ(run.out[2], "error: stdin:3: the line is longer than 4096 bytes");
+    EXPECT_EQ(run.out[3], "error: stdin:4: flag \"" + std::string(48, 'y') + "…\" is absent");
+    EXPECT_THAT(run.out[4], StartsWith("ok {"));
+    EXPECT_EQ(interactive("tap " + std::string(100, 'z') + "\n").out,
+              std::vector<std::string>{"error: stdin:1: no object '" + std::string(48, 'z') + "…'"});
+}
+
+TEST_F(DriverScript, AScreenshotIsWrittenOnlyAsANewFile) {
+    const auto precious = dir_.path() / "precious.txt";
+    dir_.write("precious.txt", "keep me");
+    std::filesystem::create_symlink(precious, dir_.path() / "link.png");
+    const auto fresh = dir_.path() / "fresh.png";
+    const Outcome run = interactive("screenshot " + precious.string() + "\nscreenshot " + (dir_.path() / "link.png").string() +
+                                    "\nscreenshot " + fresh.string() + "\nscreenshot " + fresh.string() + "\n");
+    ASSERT_EQ(run.out.size(), 4u) << ::testing::PrintToString(run.out);
+    EXPECT_THAT(run.out[0], HasSubstr("exists; a screenshot is written only as a new file"));
+    EXPECT_THAT(run.out[1], HasSubstr("exists; a screenshot is written only as a new file")) << "a link is not followed";
+    EXPECT_EQ(run.out[2], "ok");
+    EXPECT_THAT(run.out[3], HasSubstr("exists"));
+    EXPECT_EQ(readFile(precious), "keep me");
+    EXPECT_GT(std::filesystem::file_size(fresh), 1000u);
+}
+
+// A recording's click names what the tap reached; a replay reaching something else stops there.
+TEST_F(DriverScript, AClickReachingOtherThanTheRecordingsEndsTheReplay) {
+    const Outcome run = play("click 720 810 reaching RoomDemo/dial\nclick 100 100 reaching nothing\n"
+                             "expect views RoomDemo\nclick 100 100 reaching RoomDemo/dial\nstate\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.out, ElementsAre("ok", "ok", "ok",
+                                     "error: " + (dir_.path() / "script.txt").string() +
+                                         ":4: the click reaches 'nothing', the recording's reached 'RoomDemo/dial'"));
+    const Outcome ends = play("press Pushdial\npress Pushdial\nexpect flags -\n");
+    EXPECT_THAT(ends.out.back(), HasSubstr(":3: the flags are [Gotdemodoor"));
 }
 
 // The keyboard road: Tab focuses the first control in reading order (the picture, highest
@@ -157,15 +207,15 @@ TEST_F(DriverScript, MalformedCommandsAnswerAnErrorAndTheDriverGoesOn) {
 TEST_F(DriverScript, KeysMoveTheFocusAndTapWhatItHolds) {
     const Outcome run = interactive("key Enter\nfocus\nkey Tab\nfocus\nkey Enter\nexpect visible closeup\nkey Left\nkey F1\nkey\n");
     ASSERT_EQ(run.out.size(), 9u) << ::testing::PrintToString(run.out);
-    EXPECT_EQ(run.out[0], "error: the key Enter does nothing now");
+    EXPECT_EQ(run.out[0], "error: stdin:1: the key Enter does nothing now");
     EXPECT_EQ(run.out[1], "ok null");
     EXPECT_EQ(run.out[2], "ok");
     EXPECT_THAT(run.out[3], StartsWith("ok {\"handlers\":[\"DemoManager.PushopenCloseup\"],\"name\":\"picture\""));
     EXPECT_EQ(run.out[4], "ok");
     EXPECT_EQ(run.out[5], "ok");
-    EXPECT_EQ(run.out[6], "error: the key Left does nothing now");
-    EXPECT_THAT(run.out[7], StartsWith("error: unknown key 'F1'"));
-    EXPECT_EQ(run.out[8], "error: usage: key NAME");
+    EXPECT_EQ(run.out[6], "error: stdin:7: the key Left does nothing now");
+    EXPECT_THAT(run.out[7], StartsWith("error: stdin:8: unknown key 'F1'"));
+    EXPECT_EQ(run.out[8], "error: stdin:9: usage: key NAME");
 }
 
 TEST_F(DriverScript, BadCommandLinesPrintTheUsageAndExitWithStatusTwo) {

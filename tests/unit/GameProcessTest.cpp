@@ -212,7 +212,8 @@ TEST_P(WithStandIns, AScreenshotFailsNamingSdlImage) {
     Child child(argv, env);
     const auto status = child.wait(30s);
     EXPECT_TRUE(exitedWith(status, 1)) << describe(status) << "\n" << child.errorOutput();
-    const std::string answer = "error: cannot write " + shot.string() + ": " + failureFor(GetParam(), "libSDL2_image-2.0.so.0", "IMG_SavePNG");
+    const std::string answer = "error: " + (dir_.path() / "script.txt").string() + ":1: cannot write " + shot.string() + ": " +
+                               failureFor(GetParam(), "libSDL2_image-2.0.so.0", "IMG_SavePNG");
     EXPECT_NE(child.errorOutput().find(answer), std::string::npos) << child.errorOutput();
     EXPECT_FALSE(std::filesystem::exists(shot));
 }

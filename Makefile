@@ -73,7 +73,7 @@ sanitize: deps
 fuzz:
 	@scripts/install-deps fuzz
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja $(FUZZ_FLAGS)
-	$(SANITIZER_OPTIONS) cmake --build $(FUZZ_BUILD) --target content_fuzzer save-file_fuzzer driver_fuzzer
+	$(SANITIZER_OPTIONS) cmake --build $(FUZZ_BUILD) --target content_fuzzer save-file_fuzzer driver_fuzzer recording_fuzzer
 	$(SANITIZER_OPTIONS) scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 install: build

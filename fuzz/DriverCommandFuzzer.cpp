@@ -1,12 +1,9 @@
 // The headless driver's command parser on hostile lines: every line answers ok or an error,
 // on one game that lives as long as the process. Lines that write files (screenshot) or end
-// the run (quit) are left out, and so are waits longer than a minute.
+// the run (quit) are left out, and waits are kept short, so the time goes into parsing.
 
 #include <cctype>
-#include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <utility>
 #include <string>
 
 #include "app/Driver.h"
@@ -19,25 +16,17 @@ sv::Driver& driver() {
         sv::Options options;
         options.saveDir = sv::fuzz::scratchFolder() / "save";
         options.language = "en";
-        return std::make_unique<sv::Driver>(options);
+        auto made = std::make_unique<sv::Driver>(options);
+        made->limitWaits(sv::fuzz::kLongestWait);
+        return made;
     }();
     return *game;
-}
-
-// A wait is a valid command that takes as long as it asks; the harness keeps each short.
-bool waitsLong(std::string_view line) {
-    for (const auto& [command, most] : {std::pair{std::string_view("wait"), 60.0}, {std::string_view("frames"), 3600.0}}) {
-        if (!line.starts_with(command)) continue;
-        const std::string count(line.substr(command.size()));
-        return !(std::abs(std::strtod(count.c_str(), nullptr)) <= most);
-    }
-    return false;
 }
 
 // The first word as the driver splits it: at any white space (\v and \f too).
 bool leftOut(std::string_view line) {
     while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front()))) line.remove_prefix(1);
-    return line.starts_with("screenshot") || line.starts_with("quit") || waitsLong(line);
+    return line.starts_with("screenshot") || line.starts_with("quit");
 }
 
 }  // namespace

@@ -12,6 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 namespace sv::fuzz {
 
+// The longest wait a harness lets a command take, in seconds of game time: a long one is a
+// valid command that only costs time.
+inline constexpr double kLongestWait = 2.0;
+
 inline std::string_view asText(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }

@@ -1,0 +1,46 @@
+// A recorded session as a replay reads it: line by line with the driver's own reader (long
+// lines cut), run until the first error, as `--headless --script` runs a recording. One game
+// lives as long as the process. Lines that write files (screenshot) or end the run (quit)
+// are left out, and waits are kept short.
+
+#include <cctype>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/Driver.h"
+#include "fuzz/FuzzInput.h"
+
+namespace {
+
+sv::Driver& driver() {
+    static const std::unique_ptr<sv::Driver> game = [] {
+        sv::Options options;
+        options.saveDir = sv::fuzz::scratchFolder() / "save";
+        options.language = "en";
+        auto made = std::make_unique<sv::Driver>(options);
+        made->limitWaits(sv::fuzz::kLongestWait);
+        return made;
+    }();
+    return *game;
+}
+
+bool leftOut(std::string_view line) {
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front()))) line.remove_prefix(1);
+    return line.starts_with("screenshot") || line.starts_with("quit");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::istringstream in{std::string(sv::fuzz::asText(data, size))};
+    sv::Driver& d = driver();
+    std::string line;
+    bool tooLong = false;
+    for (int lines = 0; lines < 32 && sv::readScriptLine(in, line, tooLong); ++lines) {
+        if (tooLong) break;
+        if (leftOut(line)) continue;
+        if (d.execute(line).starts_with("error:")) break;
+    }
+    return 0;
+}

@@ -212,8 +212,9 @@ TEST_F(DesktopWindow, ARecordedSessionReplaysHeadlessToTheSameState) {
     };
     EXPECT_EQ(withoutTime(driver.stateJson()), withoutTime(windowState));
     EXPECT_EQ(driver.object("dial").get<Image>()->sprite.get()->name, windowDial);
-    EXPECT_NEAR(nlohmann::json::parse(driver.stateJson())["time"].get<double>(),
-                nlohmann::json::parse(windowState)["time"].get<double>(), 0.5);
+    // The recording runs on to the session's end, which comes after the state was read.
+    EXPECT_GE(nlohmann::json::parse(driver.stateJson())["time"].get<double>(),
+              nlohmann::json::parse(windowState)["time"].get<double>() - 0.5);
 }
 
 

@@ -606,7 +606,7 @@ protected:
     void onStart() override;
 
 private:
-    friend struct GameManagerInspector;  // tests read the sound slots
+    friend struct GameManagerTables;  // tests read the sound slots
 
     using Digits = std::vector<std::int32_t>;
     using Rows = std::vector<Row<GameManager>>;

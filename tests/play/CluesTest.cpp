@@ -11,7 +11,7 @@
 #include "Scripts/Juice.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "tests/fixtures/GameManagerInspector.h"
+#include "tests/fixtures/GameManagerTables.h"
 #include "tests/play/ClueReading.h"
 #include "tests/play/PlaySession.h"
 #include "tests/support/CaseName.h"
@@ -20,7 +20,7 @@
 namespace sv::play {
 namespace {
 
-using game::GameManagerInspector;
+using game::GameManagerTables;
 
 class Game {
 public:
@@ -96,7 +96,7 @@ class LockClueTest : public ::testing::TestWithParam<LockClue> {};
 TEST_P(LockClueTest, TheClueDrawsTheCodeTheLockOpensWith) {
     Game game;
     const LockClue& c = GetParam();
-    const auto locks = GameManagerInspector::locks(game.gm());
+    const auto locks = GameManagerTables::locks(game.gm());
     ASSERT_EQ(locks.size(), 8u);
     const auto& lock = locks[c.lock];
     const auto clue = game.drawn(c.clue);
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLock, LockClueTest, ::testing::ValuesIn(kLockClues
 // the clue draws the dial's own pictures, a picture unlike every other value's.
 TEST(DialPictures, EachValueDrawsItsOwnNumberOrSymbol) {
     Game game;
-    for (const auto& lock : GameManagerInspector::locks(game.gm())) {
+    for (const auto& lock : GameManagerTables::locks(game.gm())) {
         for (const ValuePictures& pictures : lock.pictures) {
             ASSERT_EQ(pictures.size(), static_cast<std::size_t>(lock.values));
             bool spelled = false;
@@ -167,7 +167,7 @@ class SequenceClueTest : public ::testing::TestWithParam<SequenceClue> {};
 TEST_P(SequenceClueTest, TheClueDrawsThePressesInOrder) {
     Game game;
     const SequenceClue& c = GetParam();
-    const auto sequences = GameManagerInspector::sequences();
+    const auto sequences = GameManagerTables::sequences();
     ASSERT_EQ(sequences.size(), 3u);
     ValuePictures pictures;
     for (const char* s : c.symbols)
@@ -194,7 +194,7 @@ TEST(SwitchBoardClue, TheArmShowsTheSwitchesThatOpenTheBoard) {
     Game game;
     // Off, a switch shows its on-button's picture; on, its off-button's.
     const ValuePictures looks = {game.pictureOf("on1"), game.pictureOf("off1")};
-    EXPECT_EQ(readSymbols(game.drawn("armpitpattern"), looks), GameManagerInspector::boardPattern());
+    EXPECT_EQ(readSymbols(game.drawn("armpitpattern"), looks), GameManagerTables::boardPattern());
 }
 
 // --- The dressing: the poster's marks are the stall's ingredients ---

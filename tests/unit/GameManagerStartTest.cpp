@@ -6,7 +6,7 @@
 #include <iterator>
 #include <functional>
 
-#include "tests/fixtures/GameManagerInspector.h"
+#include "tests/fixtures/GameManagerTables.h"
 #include "tests/fixtures/GameManagerScene.h"
 
 namespace game {
@@ -107,7 +107,7 @@ TEST(GameManagerStart, SoundSlotsBindTheObjectsSourcesInSlotOrder) {
         SCOPED_TRACE(sources);
         GameManagerWorld w({.soundSources = sources});
         w.start();
-        const auto slots = GameManagerInspector::slots(w.gm());
+        const auto slots = GameManagerTables::slots(w.gm());
         const auto onObject = w.object("GameManager").getAll<sv::SoundSource>();
         ASSERT_EQ(slots.size(), 21u);
         for (std::size_t i = 0; i < slots.size(); ++i) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/fixtures/GameManagerInspector.h"
+#include "tests/fixtures/GameManagerTables.h"
 #include "tests/fixtures/GameManagerScene.h"
 
 namespace game {
@@ -23,7 +23,7 @@ bool opened(const Events& events) { return std::ranges::find(events, "play:Unloc
 TEST(GameManagerWrongAnswers, NoCodeOneDialAwayFromALocksOpensIt) {
     GameManagerWorld w;
     w.start();
-    const auto locks = GameManagerInspector::locks(w.gm());
+    const auto locks = GameManagerTables::locks(w.gm());
     for (std::size_t l = 0; l < locks.size(); ++l) {
         const auto& lock = locks[l];
         for (std::size_t dial = 0; dial < lock.code.size(); ++dial) {
@@ -64,7 +64,7 @@ void pressStep(GameManagerWorld& w, const std::string& button, bool GameManager:
 TEST(GameManagerWrongAnswers, EveryWrongPressAtEveryStepStartsTheSequenceAgain) {
     GameManagerWorld w;
     w.start();
-    for (const auto& sequence : GameManagerInspector::sequences()) {
+    for (const auto& sequence : GameManagerTables::sequences()) {
         // What a press can be: each of the board's buttons, or the one button with the dial
         // on each of its pictures.
         struct Press {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "tests/fixtures/GameManagerTables.h"
+#include "tests/play/ChapterTwoPlay.h"
 #include "tests/play/ClueReading.h"
 #include "tests/play/PlaySession.h"
 #include "tests/support/CaseName.h"
@@ -211,6 +214,66 @@ TEST(RecipeClue, ThePosterCountsWhatTheStallWants) {
     }
     EXPECT_EQ(read, (std::vector<int>{juice.correctHotsauceCount, juice.correctCilCount, juice.correctLimeCount,
                                       juice.correctHeartCount}));
+}
+
+// --- The donut: the flyer draws, of each stage's buttons, the symbol of one ---
+
+class DonutClue : public ChapterTwoPlay {
+protected:
+    // The handler each button of a stage's panel calls, with the picture it shows.
+    struct Choice {
+        std::string handler;
+        const Picture* picture;
+    };
+    std::vector<Choice> stage(const char* panel) {
+        std::vector<Choice> out;
+        forEachInTree(driver().object(panel), [&](SceneObject& o) {
+            const Button* b = o.get<Button>();
+            const Image* image = o.get<Image>();
+            if (!b || !image || !image->sprite.get()) return;
+            const auto calls = b->onClick.names();
+            if (!calls.empty()) out.push_back({calls.front().substr(calls.front().find('.') + 1), image->sprite.get()});
+        });
+        return out;
+    }
+    // The one choice of the stage whose symbol the flyer draws, or a failure naming them all.
+    std::string readStage(const test::Drawing& flyer, const char* panel) {
+        const std::vector<Choice> choices = stage(panel);
+        ValuePictures pictures;
+        for (const Choice& c : choices) pictures.push_back(c.picture);
+        const std::vector<int> read = readSymbols(flyer, pictures);
+        std::set<int> drawn(read.begin(), read.end());
+        if (drawn.size() != 1) {
+            ADD_FAILURE() << "the flyer draws " << drawn.size() << " of the choices of " << panel << ", not one";
+            return "";
+        }
+        return choices[static_cast<std::size_t>(*drawn.begin())].handler;
+    }
+};
+
+TEST_F(DonutClue, TheFlyerOnTheBoardAndUpCloseShowsTheDonutTheGirlTakes) {
+    for (const char* flyer : {"lastflyer", "lastflyerBig"}) {
+        SCOPED_TRACE(flyer);
+        SceneObject& o = driver().object(flyer);
+        const bool was = o.activeSelf();
+        o.setActive(true);
+        const test::Drawing drawing = test::drawingOf(o);
+        o.setActive(was);
+        std::vector<std::string> donut;
+        for (const char* panel : {"donut1", "donut2", "donut3"}) donut.push_back(readStage(drawing, panel));
+        if (std::ranges::count(donut, "")) continue;
+
+        // Built and given as the flyer says, she eats it.
+        startFresh();
+        enterChapterTwo();
+        play({"Pushtosec2", "Pushtodonutstation"});
+        buildDonut(donut);
+        play({"Pushgetdonut", "Closedonut", "Pushtosec2", "Pushtosec1"});
+        driver().tap("donutitem");
+        press("Pushgivedonut");
+        driver().wait(1.0);
+        EXPECT_TRUE(driver().visible("yumGirl")) << "the girl does not take " << ::testing::PrintToString(donut);
+    }
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ const SecManager::Rows& SecManager::navigationRows() {
     return rows;
 }
 
-// The tap toys. What the scoop brings (the ball and the three pick-ups) comes from its clip.
+// The tap toys. What the scoop brings (the ball and the three pick-ups) comes from its clip,
+// which eating cuts off, so that the cone is left eaten whenever it is.
 const SecManager::Rows& SecManager::stationRows() {
     using S = SecManager;
     static const Rows rows = {
@@ -67,7 +68,7 @@ const SecManager::Rows& SecManager::stationRows() {
         {"Pushgetcherry", hide(&S::getcherry), show(&S::cherrytop), play(&S::Soft)},
         {"Pushgetmarble", hide(&S::getmarble), show(&S::marbletop), play(&S::Soft)},
         {"Pushgetstars", hide(&S::getstars), show(&S::startop), play(&S::Soft)},
-        {"Pusheatcream", hide(&S::startop, &S::marbletop, &S::cherrytop, &S::icetop), show(&S::getscoop),
+        {"Pusheatcream", stopClip(&S::scoopAnim), hide(&S::startop, &S::marbletop, &S::cherrytop, &S::icetop), show(&S::getscoop),
          hide(&S::getcherry, &S::getmarble, &S::getstars), play(&S::Bite1)},
 
         {"Pushteahandle", hide(&S::teaglass1), show(&S::teaglass2)},

@@ -245,6 +245,12 @@ Effects<Owner> clip(ComponentRef<ClipAnimation> Owner::* animation, const char* 
     return Effects<Owner>::of([animation, name](Owner& owner) { (owner.*animation)->play(name); });
 }
 
+// Cuts off whatever clip the animation is playing, so that its later keys bring nothing back.
+template <class Owner>
+Effects<Owner> stopClip(ComponentRef<ClipAnimation> Owner::* animation) {
+    return Effects<Owner>::of([animation](Owner& owner) { (owner.*animation)->stop(); });
+}
+
 // Fires a named trigger of an animation state machine.
 template <class Owner>
 Effects<Owner> trigger(ComponentRef<AnimationTrigger> Owner::* animation, const char* name) {

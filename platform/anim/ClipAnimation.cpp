@@ -61,6 +61,18 @@ void applyClip(const Clip& clip, SceneObject& root, double at) {
     }
 }
 
+void ClipAnimation::stop() {
+    if (!playing_) return;
+    cut();
+    playing_ = false;
+}
+
+// The running clip settles in its next step, as it stood now.
+void ClipAnimation::cut() {
+    ++generation_;
+    cutAt_ = runtime().time();
+}
+
 bool ClipAnimation::play(std::string_view name) {
     const auto& known = clips.items();
     const auto it = std::find_if(known.begin(), known.end(), [&](const Clip* c) { return c->name == name; });
@@ -69,13 +81,14 @@ bool ClipAnimation::play(std::string_view name) {
         return false;
     }
     const Clip& clip = **it;
-    const unsigned generation = ++generation_;
+    cut();
+    const unsigned generation = generation_;
     const double startedAt = runtime().time();
     playing_ = true;
     scene().clipStarted(object(), clip.name);
     scene().addAnimation([this, &clip, generation, startedAt](double now) {
-        if (generation != generation_) {  // cut off: the newer run drives the object from now on
-            settleShown(clip, object(), now - startedAt);
+        if (generation != generation_) {  // cut off: a newer run or the code drives the object from now on
+            settleShown(clip, object(), cutAt_ - startedAt);
             return false;
         }
         const double at = now - startedAt;

@@ -2,8 +2,8 @@
 // Plays named clips on its object: play("palmcircle") runs the clip once from its start;
 // playing again restarts it. Clips advance once per frame, after the timed sequences; keys
 // at 0 take effect in the frame of the play, and each object keeps its own state until the
-// clip reaches its first key for it. A clip cut off by another on the same object hides
-// what it showed (docs/engine.md, "Clips").
+// clip reaches its first key for it. A clip cut off, by another on the same object or by
+// stop(), hides what it showed and shows nothing more (docs/engine.md, "Clips").
 
 #include <string_view>
 
@@ -20,10 +20,16 @@ public:
 
     // Returns false (and logs) when the clip is not one of this object's.
     bool play(std::string_view clip);
+    // Cuts off the clip playing, if any: code that undoes what a clip brings stops it first,
+    // so that the clip's later keys cannot bring it back.
+    void stop();
     bool isPlaying() const { return playing_; }
 
 private:
+    void cut();
+
     unsigned generation_ = 0;
+    double cutAt_ = 0;
     bool playing_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -106,6 +107,33 @@ TEST_F(ChapterTwo, TheScoopBringsTheBallAndThreeToppingsWhichGoOnTheCone) {
     for (const char* gone : {"icetop", "cherrytop", "marbletop", "startop"}) EXPECT_FALSE(driver().visible(gone)) << gone;
     EXPECT_TRUE(driver().visible("getscoop"));
     EXPECT_TRUE(driver().played("Bite1"));
+}
+
+// What the counter shows: every object of the station a player sees now.
+std::set<std::string> counterShown(const Driver& driver) {
+    std::set<std::string> shown;
+    forEachInTree(driver.object("Roomicestation"), [&](SceneObject& o) {
+        if (driver.visible(o.name())) shown.insert(o.name());
+    });
+    return shown;
+}
+
+TEST_F(ChapterTwo, TheConeEatenAtAnyMomentOfTheScoopsClipIsLeftAsEatingLeavesIt) {
+    play({"Pushtosec4", "Pushtosec3", "Pushtoicestation"});
+    press("Pushgetscoop");
+    driver().wait(1.5);
+    press("Pusheatcream");
+    driver().wait(1.5);
+    const std::set<std::string> eaten = counterShown(driver());
+    ASSERT_TRUE(eaten.count("getscoop"));
+    ASSERT_FALSE(eaten.count("icetop"));
+    for (int tenths = 0; tenths <= 12; ++tenths) {
+        press("Pushgetscoop");
+        driver().wait(tenths / 10.0);
+        press("Pusheatcream");
+        driver().wait(1.5);
+        EXPECT_EQ(counterShown(driver()), eaten) << "eaten " << tenths / 10 << "." << tenths % 10 << " s after taking the scoop";
+    }
 }
 
 TEST_F(ChapterTwo, TheTeaGlassFillsAndIsDrunkAndTheSnacksAreEatenOneByOne) {

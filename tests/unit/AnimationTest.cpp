@@ -36,13 +36,14 @@ const Files kContent = {
         {"target": "lemon", "active": [[0.5, false]]},
         {"target": "", "position": [[0.5, [0, 0]], [1.0, [100, 0]]]}]},
       "wink": {"tracks": [{"target": "lemon", "active": [[0, true], [1.0, false]]}]},
-      "nudge": {"tracks": [{"target": "", "position": [[0, [0, 0]], [1.0, [0, 50]]]}]}}})"},
+      "nudge": {"tracks": [{"target": "", "position": [[0, [0, 0]], [1.0, [0, 50]]]}]},
+      "serve": {"tracks": [{"target": "lemon", "active": [[0.5, true]]}]}}})"},
     {"Fixture/scene.json", sceneFile("Fixture", R"(
         {"name": "stage", "Stage": {}},
         {"name": "opener", "pos": [-400, -800], "size": [100, 100], "image": {}, "button": {"onClick": ["Stage.Open"]}},
         {"name": "filler", "pos": [400, -800], "size": [100, 100], "image": {}, "button": {"onClick": ["Stage.Fill"]}},
         {"name": "tray", "pos": [300, 500], "size": [400, 100], "image": {"sprite": "wide"},
-         "clipAnimation": {"clips": ["reveal", "late", "wink", "nudge"]}, "animationTrigger": {"triggers": ["open=reveal", "reveal"]},
+         "clipAnimation": {"clips": ["reveal", "late", "wink", "nudge", "serve"]}, "animationTrigger": {"triggers": ["open=reveal", "reveal"]},
          "children": [{"name": "lemon", "image": {"color": "#00ff00"}}]},
         {"name": "bar", "slider": {"minValue": 0, "maxValue": 100}})")},
 };
@@ -150,6 +151,37 @@ TEST(ClipAnimation, AClipCutOffByAnotherStillHidesWhatItShowed) {
     EXPECT_FALSE(world.object("lemon").activeSelf()) << "the wink's lemon stays for good";
     world.frames(90);
     EXPECT_FALSE(world.object("lemon").activeSelf());
+}
+
+// Stopped by the code, a clip brings nothing more, whenever it stops: what it showed for a
+// while is hidden, what it showed for good stays, what it had still to show never comes.
+TEST(ClipAnimation, AClipStoppedHidesWhatItShowedForAWhileAndShowsNothingLater) {
+    struct Case {
+        const char* clip;
+        bool keepsWhatItShowed;  // its last key for the lemon shows it
+    };
+    for (const Case c : {Case{"wink", false}, Case{"serve", true}}) {
+        for (int frame = 0; frame <= 40; frame += 5) {
+            World world(kContent, registerClasses);
+            world.load("Fixture");
+            world.object("lemon").setActive(false);
+            auto& tray = world.get<ClipAnimation>("tray");
+            ASSERT_TRUE(tray.play(c.clip));
+            world.frames(frame);
+            const bool shownAtTheStop = world.object("lemon").activeSelf();
+            tray.stop();
+            EXPECT_FALSE(tray.isPlaying());
+            world.frames(90);
+            EXPECT_EQ(world.object("lemon").activeSelf(), shownAtTheStop && c.keepsWhatItShowed)
+                << c.clip << " stopped after " << frame << " frames";
+        }
+    }
+    World world(kContent, registerClasses);
+    world.load("Fixture");
+    auto& tray = world.get<ClipAnimation>("tray");
+    tray.stop();
+    world.frames(2);
+    EXPECT_TRUE(world.object("lemon").activeSelf()) << "stopping with nothing playing changes nothing";
 }
 
 }  // namespace

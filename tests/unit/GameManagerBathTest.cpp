@@ -10,6 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "tests/fixtures/GameManagerScene.h"
+#include "tests/fixtures/ItemUseRows.h"
 
 namespace {
 
@@ -80,32 +81,16 @@ TEST_F(GameManagerBath, NavigationPickUpsAndSimpleRowsApplyInOrder) {
     }
 }
 
-struct UseCase {
-    const char* handler;
-    const char* select;
-    const char* icon;
-    Events events;
-};
-
 TEST_F(GameManagerBath, UsesNeedTheirItemSelectedAndUseItUp) {
-    const std::vector<UseCase> cases = {
-        {"Pushsetduck", "Duckitem", "duck_item",
-         {"+winduck", "+winduckmini", "-setduck", "-duck_item", "play:Soft", "flag:Gotsetduck"}},
-        {"Pushwaxkeyhole", "Waxkeyitem", "waxkey_item", {"-waxkey_item", "-waxkeyhole", "clip:waxkeyAnim:waxkeyAnim", "play:Unlock"}},
-        {"Pushsetpecker", "Peckeritem", "pecker_item", {"+holemini", "-pecker_item", "-setpecker", "clip:peckerAnim:peckerAnim"}},
-    };
-    for (const UseCase& c : cases) {
-        SCOPED_TRACE(c.handler);
-        prepare(c.events);
-        w.object(c.icon).setActive(true);
-        select("Tulipitem", "tulip_item");
-        w.events().clear();
-        EXPECT_EQ(pressed(c.handler), Events{"play:Refuse"}) << "with another item selected: refused, nothing else";
-        w.press(c.select);
-        EXPECT_EQ(pressed(c.handler), c.events);
-        w.world().wait(2.0);
-        EXPECT_TRUE(pressed(c.handler).empty()) << "once used up";
-    }
+    sv::testing::expectItemUses(
+        w, {
+               {"Pushsetduck", "duck_item",
+                {"+winduck", "+winduckmini", "-setduck", "-duck_item", "play:Soft", "flag:Gotsetduck"}},
+               {"Pushwaxkeyhole", "waxkey_item",
+                {"-waxkey_item", "-waxkeyhole", "clip:waxkeyAnim:waxkeyAnim", "play:Unlock"}},
+               {"Pushsetpecker", "pecker_item",
+                {"+holemini", "-pecker_item", "-setpecker", "clip:peckerAnim:peckerAnim"}},
+           });
 }
 
 TEST_F(GameManagerBath, BathDoorOpensWithTheKeyThenWithoutItAndStaysShutSilentlyBefore) {

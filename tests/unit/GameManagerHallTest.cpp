@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/fixtures/GameManagerRowTest.h"
+#include "tests/fixtures/ItemUseRows.h"
 
 namespace {
 
@@ -99,27 +100,23 @@ TEST_F(GameManagerHall, TheFreezerOpensAfterARestartOnceTheFridgeLockIsOpen) {
     EXPECT_EQ(pressed("Pushfreezerdoor1"), (Events{"+freezerdoor2", "-freezerdoor1", "play:Soft"}));
 }
 
-// Each item use does nothing at all, not even a sound, unless its own item is selected; an
-// item that left the bar does not count although its toggle stays on.
-TEST_F(GameManagerHall, ItemUsesNeedTheirOwnItemSelected) {
-    const struct {
-        const char* handler;
-        const char* item;
-        const char* selectHandler;
-    } uses[] = {
-        {"Pushsetred", "lighter", "Lighteritem"},  {"Pushtulipblue", "tulip", "Tulipitem"},
-        {"Pushsettea", "lemontea", "Lemonteaitem"}, {"Pushsetice", "ice", "Iceitem"},
-        {"Pushsetfire", "lighter", "Lighteritem"},
-    };
-    for (const auto& use : uses) {
-        SCOPED_TRACE(use.handler);
-        EXPECT_TRUE(pressed(use.handler).empty()) << "nothing selected";
-        select("bathkey", "Bathkeyitem");
-        EXPECT_EQ(pressed(use.handler), Events{"play:Refuse"}) << "another item selected: refused, nothing else";
-        select(use.item, use.selectHandler);
-        w.object(std::string(use.item) + "_item").setActive(false);
-        EXPECT_TRUE(pressed(use.handler).empty()) << "its item no longer in the bar";
-    }
+// The red candle, the table chain's first two links, the ice and then the fire that melts it.
+TEST_F(GameManagerHall, ItemUsesNeedTheirOwnItemSelectedInTheBar) {
+    sv::testing::expectItemUses(
+        w, {
+               {"Pushsetred", "lighter_item",
+                {"clip:candleAnim:candleAnim", "play:Soft", "-redcanmic1", "+redcanmic2", "-redcanmini1", "+redcanmini2",
+                 "+redmelt", "flag:Gotmelt"}},
+               {"Pushtulipblue", "tulip_item",
+                {"+tulipmini", "-tulipbluemini", "+bluetulipmini", "+blueiceteamini", "+tulipset", "+tulipmic",
+                 "-tulip_item", "clip:tulipblue:tulipblueAnim", "clip:iceteablue:iceteablueAnim", "play:Soft"}},
+               {"Pushsettea", "lemontea_item",
+                {"-lemontea_item", "-seticetea", "-blueiceteamini", "+lemonteamini", "+iceteamic", "+bluedropsmini",
+                 "clip:iceteablue:iceteablueAnim2", "clip:dropsAnim:dropsAnim", "play:Soft"}},
+               {"Pushsetice", "ice_item", {"+ice1", "-setice", "-ice_item", "play:Soft", "flag:Gotsetice"}},
+               {"Pushsetfire", "lighter_item",
+                {"+fire", "-setfire", "play:Lighter", "flag:Gotsetfire", "clip:iceAnim:iceAnim"}},
+           });
 }
 
 TEST_F(GameManagerHall, TheLighterMeltsTheRedCandleAndStaysInTheBar) {

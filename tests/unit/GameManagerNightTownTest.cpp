@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/fixtures/GameManagerScene.h"
+#include "tests/fixtures/ItemUseRows.h"
 
 namespace {
 
@@ -39,11 +40,6 @@ protected:
             }
             EXPECT_EQ(w.pressed(c.handler), c.events);
         }
-    }
-    void select(const char* icon, const char* selectHandler) {
-        w.object(icon).setActive(true);
-        w.press(selectHandler);
-        w.events().clear();
     }
 
     GameManagerWorld w;
@@ -115,39 +111,22 @@ TEST_F(GameManagerNightTown, DoorsAndCloseUpsDoTheirRowAndGuardedOnesWaitForThei
     });
 }
 
-struct UseCase {
-    const char* handler;
-    const char* icon;
-    const char* select;
-    Events events;
-};
-
 TEST_F(GameManagerNightTown, ItemUsesActOnlyWithTheirItemSelectedAndUseItUp) {
-    const std::vector<UseCase> cases = {
-        {"Pushsetmidin", "midcard_item", "Midcarditem",
-         {"-midcard_item", "-setmidin", "clip:midinAnim:midinAnim", "play:Soft", "flag:Gotmidin"}},
-        {"Pushsetfork", "fork_item", "Forkitem",
-         {"-fork_item", "-setfork", "-elelock", "+unlock11", "clip:forkAnim:forkAnim", "clip:eleAnim:eleAnim", "play:Unlock", "+toelevator"}},
-        {"Pushsetlemoncream", "cream_item", "Creamitem",
-         {"-cream_item", "-setlemoncream", "+creamset", "play:Soft", "flag:Gotsetlemoncream"}},
-        {"Pushsetspcream", "spcream_item", "Spcreamitem",
-         {"-spcream_item", "-setspcream", "-creambluemini", "+blueoysermini", "+spcreammini", "+creammic", "clip:creamAnim:creamAnim2",
-          "clip:oysterAnim:oysterAnim", "play:Soft"}},
-        {"Pushsetminikey", "minikey_item", "Minikeyitem",
-         {"-minikey_item", "-setminikey", "-dominolid1", "+dominolid2", "play:Unlock", "flag:Gotdomino"}},
-    };
-    for (const UseCase& c : cases) {
-        SCOPED_TRACE(c.handler);
-        w.prepare(c.events);
-        w.object(c.icon).setActive(true);
-        EXPECT_TRUE(w.pressed(c.handler).empty()) << "in the bar but not selected";
-        select(c.icon, c.select);
-        w.prepare(c.events);
-        w.object(c.icon).setActive(true);
-        w.events().clear();
-        EXPECT_EQ(w.pressed(c.handler), c.events);
-        EXPECT_TRUE(w.pressed(c.handler).empty()) << "used up";
-    }
+    sv::testing::expectItemUses(
+        w, {
+               {"Pushsetmidin", "midcard_item",
+                {"-midcard_item", "-setmidin", "clip:midinAnim:midinAnim", "play:Soft", "flag:Gotmidin"}},
+               {"Pushsetfork", "fork_item",
+                {"-fork_item", "-setfork", "-elelock", "+unlock11", "clip:forkAnim:forkAnim", "clip:eleAnim:eleAnim",
+                 "play:Unlock", "+toelevator"}},
+               {"Pushsetlemoncream", "cream_item",
+                {"-cream_item", "-setlemoncream", "+creamset", "play:Soft", "flag:Gotsetlemoncream"}},
+               {"Pushsetspcream", "spcream_item",
+                {"-spcream_item", "-setspcream", "-creambluemini", "+blueoysermini", "+spcreammini", "+creammic",
+                 "clip:creamAnim:creamAnim2", "clip:oysterAnim:oysterAnim", "play:Soft"}},
+               {"Pushsetminikey", "minikey_item",
+                {"-minikey_item", "-setminikey", "-dominolid1", "+dominolid2", "play:Unlock", "flag:Gotdomino"}},
+           });
 }
 
 TEST_F(GameManagerNightTown, TheCatTakesTheCoinsOnlyOnceAllThreeWereEverPickedUp) {

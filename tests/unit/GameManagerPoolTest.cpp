@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/fixtures/GameManagerScene.h"
+#include "tests/fixtures/ItemUseRows.h"
 
 namespace {
 
@@ -21,10 +22,6 @@ protected:
     }
     void prepare(const Events& expected) { w.prepareAfterClips(expected); }
     Events pressed(const std::string& handler) { return w.pressed(handler); }
-    void select(const std::string& item, const std::string& icon) {
-        w.object(icon).setActive(true);
-        w.press(item);
-    }
 
     GameManagerWorld w;
 };
@@ -103,41 +100,19 @@ TEST_F(GameManagerPool, PurpleCabinetOpensOnlyOnceItsLockIsSolvedAlsoAfterAResta
     EXPECT_EQ(pressed("Pushpurp1"), (Events{"+purp2", "-purp1", "play:Cabi"}));
 }
 
-// A use does nothing, not even a sound, unless its item is selected; then it uses the item
-// up (the toggle stays on) and a second use finds nothing selected.
-struct UseCase {
-    const char* handler;
-    const char* select;
-    const char* icon;
-    const char* toggle;
-    Events events;
-};
-
 TEST_F(GameManagerPool, UsesNeedTheirItemSelectedAndUseItUp) {
-    const std::vector<UseCase> cases = {
-        {"Pushsetsticker", "Stickeritem", "sticker_item", "stickertoggle",
-         {"+bluedoormini", "-setsticker", "-sticker_item", "clip:stickerAnim:stickerAnim", "play:Soft"}},
-        // Only the lemon is tested: the button sits on the tea's close-up.
-        {"Pushsetlemon", "Lemonitem", "lemon_item", "lemontoggle",
-         {"+lemontea_item", "+lemonteaBig", "-teaBig", "-lemon_item", "-tea_item", "play:Item"}},
-        {"Pushgivebook", "Bookitem", "book_item", "booktoggle",
-         {"+sleepingmini", "-book_item", "-givebook", "-readingmini", "clip:poolgirlAnim:poolgirlAnim", "play:Soft"}},
-        {"Pushsetwax", "Waxitem", "wax_item", "waxtoggle",
-         {"-wax_item", "-setwax", "-armhairmini", "clip:armAnim:armAnim", "play:Wax", "flag:Gotseearmpit"}},
-    };
-    for (const UseCase& c : cases) {
-        SCOPED_TRACE(c.handler);
-        prepare(c.events);
-        w.object(c.icon).setActive(true);
-        select("Tulipitem", "tulip_item");
-        w.events().clear();
-        EXPECT_EQ(pressed(c.handler), Events{"play:Refuse"}) << "with another item selected: refused, nothing else";
-        w.press(c.select);
-        EXPECT_EQ(pressed(c.handler), c.events);
-        EXPECT_TRUE(w.toggle(c.toggle).isOn());
-        w.world().wait(1.5);
-        EXPECT_TRUE(pressed(c.handler).empty()) << "once used up";
-    }
+    sv::testing::expectItemUses(
+        w, {
+               {"Pushsetsticker", "sticker_item",
+                {"+bluedoormini", "-setsticker", "-sticker_item", "clip:stickerAnim:stickerAnim", "play:Soft"}},
+               // Only the lemon is tested: the button sits on the tea's close-up.
+               {"Pushsetlemon", "lemon_item",
+                {"+lemontea_item", "+lemonteaBig", "-teaBig", "-lemon_item", "-tea_item", "play:Item"}},
+               {"Pushgivebook", "book_item",
+                {"+sleepingmini", "-book_item", "-givebook", "-readingmini", "clip:poolgirlAnim:poolgirlAnim", "play:Soft"}},
+               {"Pushsetwax", "wax_item",
+                {"-wax_item", "-setwax", "-armhairmini", "clip:armAnim:armAnim", "play:Wax", "flag:Gotseearmpit"}},
+           });
 }
 
 }  // namespace

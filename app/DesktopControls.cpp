@@ -87,7 +87,7 @@ void DesktopControls::onKey(const SDL_KeyboardEvent& event) {
     if (const NavKey* nav = std::get_if<NavKey>(&*key)) {
         const KeyboardNavigation::Outcome outcome = keys_.press(*nav, game_.runtime());
         if (recorder_) recorder_->key(*nav, outcome, gameTime());
-        if (outcome == KeyboardNavigation::Outcome::Moved) narrator_.focusMoved(*keys_.focused(game_.runtime()));
+        afterNavigation(outcome);
         return;
     }
     switch (std::get<WindowCommand>(*key)) {
@@ -96,6 +96,16 @@ void DesktopControls::onKey(const SDL_KeyboardEvent& event) {
         case WindowCommand::ToggleSpeech: narrator_.toggle(); break;
         case WindowCommand::Screenshot: takeScreenshot(); break;
     }
+}
+
+void DesktopControls::onPad(PadButton button) {
+    const KeyboardNavigation::Outcome outcome = keys_.press(button, game_.runtime());
+    if (recorder_) recorder_->pad(button, outcome, gameTime());
+    afterNavigation(outcome);
+}
+
+void DesktopControls::afterNavigation(KeyboardNavigation::Outcome outcome) {
+    if (outcome == KeyboardNavigation::Outcome::Moved) narrator_.focusMoved(*keys_.focused(game_.runtime()));
 }
 
 void DesktopControls::onWindowEvent(const SDL_WindowEvent& event) {

@@ -1,6 +1,6 @@
 #pragma once
 // What a desktop window offers beyond the phone's taps, apart from the window loop: the
-// keyboard's play and focus ring, full screen, Ctrl+Q, reading aloud, F12 screenshots, the
+// keyboard's and gamepads' play and focus ring, full screen, Ctrl+Q, reading aloud, F12 screenshots, the
 // window's placement kept between runs, and --record. WindowSession hands it the events and
 // taps it sees and lets it draw over each frame.
 
@@ -40,6 +40,7 @@ public:
     DesktopControls& operator=(const DesktopControls&) = delete;
 
     void onKey(const SDL_KeyboardEvent& event);
+    void onPad(PadButton button);
     void onWindowEvent(const SDL_WindowEvent& event);
     // A tap reaching the canvas, before the game gets it.
     void onTap(Vec2 reference);
@@ -54,6 +55,8 @@ public:
 private:
     // The last run's size and place, where there is one; answers whether it was full screen.
     bool restorePlacement();
+    // Reads out where a key or pad button moved the focus.
+    void afterNavigation(KeyboardNavigation::Outcome outcome);
     void toggleFullScreen();
     void takeScreenshot();
     double gameTime() const;

@@ -55,15 +55,6 @@ double number(std::string_view text, const char* what) {
     return v;
 }
 
-bool handlerMatches(const std::string& bound, std::string_view wanted) {
-    if (bound == wanted) return true;
-    const auto colon = bound.find(':');
-    const std::string_view call = colon == std::string::npos ? std::string_view(bound) : std::string_view(bound).substr(colon + 1);
-    if (call == wanted) return true;
-    const auto dot = call.find('.');
-    return dot != std::string_view::npos && call.substr(dot + 1) == wanted;
-}
-
 bool isWithin(const SceneObject* inner, const SceneObject* outer) {
     for (const SceneObject* o = inner; o; o = o->parent())
         if (o == outer) return true;
@@ -123,9 +114,16 @@ void Driver::tapPoint(Vec2 point) {
 
 void Driver::key(NavKey key) {
     beginCommand();
-    const KeyboardNavigation::Outcome outcome = keys_.press(key, running().runtime());
-    if (outcome == KeyboardNavigation::Outcome::Nothing)
-        throw DriverError(std::string("the key ") + navKeyName(key) + " does nothing now");
+    navigated(keys_.press(key, running().runtime()), std::string("the key ") + navKeyName(key));
+}
+
+void Driver::pad(PadButton button) {
+    beginCommand();
+    navigated(keys_.press(button, running().runtime()), std::string("the pad's ") + padButtonName(button));
+}
+
+void Driver::navigated(KeyboardNavigation::Outcome outcome, const std::string& what) {
+    if (outcome == KeyboardNavigation::Outcome::Nothing) throw DriverError(what + " does nothing now");
     if (outcome == KeyboardNavigation::Outcome::Tapped) step();
     if (outcome == KeyboardNavigation::Outcome::Moved) narrator_.focusMoved(*keys_.focused(running().runtime()));
 }
@@ -140,22 +138,14 @@ std::vector<TappableControl> Driver::tappable() const { return tappableControls(
 
 void Driver::press(std::string_view handler) {
     beginCommand();
-    const auto controls = tappable();
-    // The topmost control wins where several call the handler (the last one drawn).
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-        for (const auto& e : it->control->tapEvents()) {
-            const auto names = e.event->names();
-            if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return handlerMatches(n, handler); })) continue;
-            const Vec2 centre = it->rect.centre();
-            tapPoint(centre);
-            for (int i = 1; i < e.taps; ++i) {
-                advance(static_cast<int>(std::lround(0.1 * kFrameRate)) - 1);
-                tapPoint(centre);
-            }
-            return;
-        }
+    const auto target = controlCalling(running().runtime(), handler);
+    if (!target) throw DriverError("no control that is tappable now calls " + shown(handler));
+    const Vec2 centre = target->control.rect.centre();
+    tapPoint(centre);
+    for (int i = 1; i < target->taps; ++i) {
+        advance(static_cast<int>(std::lround(0.1 * kFrameRate)) - 1);
+        tapPoint(centre);
     }
-    throw DriverError("no control that is tappable now calls " + shown(handler));
 }
 
 void Driver::tap(std::string_view name) {
@@ -382,6 +372,11 @@ NavKey keyNamed(std::string_view name) {
     throw DriverError("unknown key " + inQuotes(name) + " (Tab, Shift+Tab, Enter, Shift+Enter, Space, Left, Right, Escape, Menu)");
 }
 
+PadButton padButton(std::string_view name) {
+    if (const auto button = padButtonNamed(name)) return *button;
+    throw DriverError("unknown pad button " + inQuotes(name) + " (a, b, start, up, down, left, right, lb, rb)");
+}
+
 int wholeNumber(std::string_view text) {
     const double n = number(text, "N");
     if (n != std::floor(n)) throw DriverError("N must be a whole number");
@@ -421,6 +416,7 @@ const std::vector<Command>& commands() {
         {"frames", 1, "frames N", done([](Driver& d, C c) { d.frames(wholeNumber(c.word(1))); })},
         {"expect", -1, "expect visible|hidden|flag|noflag|scene|log|played|spoken …", expectation},
         {"key", 1, "key NAME", done([](Driver& d, C c) { d.key(keyNamed(c.word(1))); })},
+        {"pad", 1, "pad BUTTON", done([](Driver& d, C c) { d.pad(padButton(c.word(1))); })},
         {"tappable", 0, "tappable", [](Driver& d, C) { return tappableJson(d); }},
         {"focus", 0, "focus", [](Driver& d, C) { return focusJson(d); }},
         {"state", 0, "state", [](Driver& d, C) { return "ok " + d.stateJson(); }},

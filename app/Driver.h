@@ -58,6 +58,8 @@ public:
     // A key as the window takes it (see KeyboardNavigation); a key that taps runs a frame.
     // Throws DriverError when the key does nothing now.
     void key(NavKey key);
+    // A gamepad button as the window takes it; the same rules as key().
+    void pad(PadButton button);
     std::optional<TappableControl> focused() const { return keys_.focused(running().runtime()); }
     // With --speak: what was read aloud during the previous command contained `text`.
     bool spoken(std::string_view text) const;
@@ -91,6 +93,8 @@ public:
 
 private:
     void step();
+    // Runs the frame a tap needs, or reads out the focus's move; throws when nothing happened.
+    void navigated(KeyboardNavigation::Outcome outcome, const std::string& what);
     void advance(int frames);
     void tapPoint(Vec2 point);
     // Every command that runs frames or raises events starts what `played` looks at.

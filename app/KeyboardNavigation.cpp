@@ -39,6 +39,12 @@ bool isWithin(const SceneObject& inner, const SceneObject* outer) {
 // Rows a few pixels apart still read as one row.
 constexpr float kSameRow = 1.0f;
 
+std::optional<std::size_t> placeOf(const std::vector<TappableControl>& order, const Component* control) {
+    const auto at = std::find_if(order.begin(), order.end(), [&](const TappableControl& t) { return t.control == control; });
+    if (at == order.end()) return std::nullopt;
+    return static_cast<std::size_t>(at - order.begin());
+}
+
 int tapsOf(const Component& control, bool twice) {
     int taps = 1;
     if (twice)
@@ -81,27 +87,50 @@ KeyboardNavigation::Outcome KeyboardNavigation::press(NavKey key, Runtime& runti
         case NavKey::ShiftEnter: return tapFocused(runtime, true);
         case NavKey::Left: return tapShortcut(runtime, "Left");
         case NavKey::Right: return tapShortcut(runtime, "Right");
-        case NavKey::Escape: {
-            const Outcome closed = tapShortcut(runtime, "Escape");
-            return closed == Outcome::Nothing ? tapShortcut(runtime, "Menu") : closed;
-        }
+        case NavKey::Escape: return tapShortcut(runtime, "Escape", "Menu");
         case NavKey::Menu: return tapShortcut(runtime, "Menu");
     }
     return Outcome::Nothing;
 }
 
+KeyboardNavigation::Outcome KeyboardNavigation::press(PadButton button, Runtime& runtime) {
+    switch (button) {
+        case PadButton::A: return tapFocused(runtime, false);
+        case PadButton::B: return tapShortcut(runtime, "Escape", "Back");
+        case PadButton::Start: return tapShortcut(runtime, "Menu");
+        case PadButton::Up: return moveFocus(runtime, Direction::Up);
+        case PadButton::Down: return moveFocus(runtime, Direction::Down);
+        case PadButton::Left: return moveFocus(runtime, Direction::Left);
+        case PadButton::Right: return moveFocus(runtime, Direction::Right);
+        case PadButton::LeftShoulder: return tapShortcut(runtime, "Left");
+        case PadButton::RightShoulder: return tapShortcut(runtime, "Right");
+    }
+    return Outcome::Nothing;
+}
+
+void KeyboardNavigation::focusOn(const TappableControl& control) {
+    focus_ = WeakRef<Component>(*control.control);
+    lastFocus_ = control.rect.centre();
+    ringShown_ = true;
+}
+
 KeyboardNavigation::Outcome KeyboardNavigation::moveFocus(const Runtime& runtime, bool forward) {
     const std::vector<TappableControl> order = focusOrder(runtime);
     if (order.empty()) return Outcome::Nothing;
-    const Component* current = focus_.get();
-    const auto at = std::find_if(order.begin(), order.end(), [&](const TappableControl& t) { return t.control == current; });
-    std::size_t next = forward ? 0 : order.size() - 1;
-    if (at != order.end()) {
-        const std::size_t i = static_cast<std::size_t>(at - order.begin());
-        next = forward ? (i + 1) % order.size() : (i + order.size() - 1) % order.size();
-    }
-    focus_ = WeakRef<Component>(*order[next].control);
-    ringShown_ = true;
+    const std::size_t n = order.size();
+    const auto at = placeOf(order, focus_.get());
+    const std::size_t next = at ? (forward ? (*at + 1) % n : (*at + n - 1) % n) : (forward ? 0 : n - 1);
+    focusOn(order[next]);
+    return Outcome::Moved;
+}
+
+KeyboardNavigation::Outcome KeyboardNavigation::moveFocus(const Runtime& runtime, Direction direction) {
+    const std::vector<TappableControl> order = focusOrder(runtime);
+    if (order.empty()) return Outcome::Nothing;
+    std::vector<ScreenRect> rects;
+    for (const TappableControl& t : order) rects.push_back(t.rect);
+    const auto at = placeOf(order, focus_.get());
+    focusOn(order[at ? moveToward(rects, *at, direction) : resumeFocus(rects, lastFocus_)]);
     return Outcome::Moved;
 }
 
@@ -110,6 +139,11 @@ KeyboardNavigation::Outcome KeyboardNavigation::tapFocused(Runtime& runtime, boo
     if (!control) return Outcome::Nothing;
     for (int i = tapsOf(*control->control, twice); i > 0; --i) runtime.queueTap(control->rect.centre());
     return Outcome::Tapped;
+}
+
+KeyboardNavigation::Outcome KeyboardNavigation::tapShortcut(Runtime& runtime, std::string_view key, std::string_view otherwise) {
+    const Outcome first = tapShortcut(runtime, key);
+    return first == Outcome::Nothing ? tapShortcut(runtime, otherwise) : first;
 }
 
 KeyboardNavigation::Outcome KeyboardNavigation::tapShortcut(Runtime& runtime, std::string_view key) {
@@ -127,6 +161,7 @@ void KeyboardNavigation::tappedAt(Vec2 point, const Runtime& runtime) {
     ringShown_ = false;
     Component* control = runtime.hitTest(point).control;
     focus_ = control ? WeakRef<Component>(*control) : WeakRef<Component>();
+    if (control) lastFocus_ = point;
 }
 
 std::optional<TappableControl> KeyboardNavigation::focused(const Runtime& runtime) const {

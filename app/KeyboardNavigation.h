@@ -1,6 +1,6 @@
 #pragma once
-// Playing with the keyboard, as on a desktop: a focus moves over the controls a tap can
-// reach now, and keys tap them.
+// Playing with the keyboard or a gamepad, as on a desktop or a handheld: a focus moves over
+// the controls a tap can reach now, and keys or pad buttons tap them.
 //
 //   Tab / Shift+Tab      the next / previous control, in reading order (top to bottom, left
 //                        to right), the open overlay's first: the one under the canvas
@@ -12,6 +12,14 @@
 //                        top), else the "Menu" one (opens the settings menu)
 //   Menu                 taps the "Menu" control
 //
+//   pad d-pad / stick    moves the focus that way (see FocusMoves.h); with nothing focused,
+//                        back near where it last was
+//   pad A                taps the focused control (twice quickly: a double tap)
+//   pad B                taps the topmost "Escape" control, else the "Back" one (a view's
+//                        way back); never the menu
+//   pad Start            taps the "Menu" control
+//   pad LB / RB          taps the topmost "Left" / "Right" control (a view's arrows)
+//
 // Keys tap the centre of a control, so a key does exactly what a click there does. A tap
 // anywhere moves the focus to the control it reaches. The focus is held weakly: a scene
 // load or a control that can no longer be tapped leaves nothing focused, and Tab starts
@@ -21,6 +29,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/FocusMoves.h"
+#include "app/PadButton.h"
 #include "app/TappableControls.h"
 #include "platform/core/Component.h"
 
@@ -43,6 +53,7 @@ public:
 
     // Acts on a key; taps are queued on the runtime for its next frame.
     Outcome press(NavKey key, Runtime& runtime);
+    Outcome press(PadButton button, Runtime& runtime);
     // A tap at a screen point (mouse, finger, driver) focuses what it reaches and hides the
     // ring until the next Tab.
     void tappedAt(Vec2 point, const Runtime& runtime);
@@ -54,10 +65,15 @@ public:
 
 private:
     Outcome moveFocus(const Runtime& runtime, bool forward);
+    Outcome moveFocus(const Runtime& runtime, Direction direction);
+    void focusOn(const TappableControl& control);
+    // The topmost control with the first of these shortcuts that one has.
+    Outcome tapShortcut(Runtime& runtime, std::string_view key, std::string_view otherwise);
     Outcome tapFocused(Runtime& runtime, bool twice);
     Outcome tapShortcut(Runtime& runtime, std::string_view key);
 
     WeakRef<Component> focus_;
+    std::optional<Vec2> lastFocus_;  // the centre of what was focused last
     bool ringShown_ = false;
 };
 

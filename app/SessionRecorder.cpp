@@ -37,9 +37,17 @@ void SessionRecorder::tap(Vec2 reference, const std::string& reached, double gam
 }
 
 void SessionRecorder::key(NavKey key, KeyboardNavigation::Outcome outcome, double gameTime) {
+    navigation(std::string("key ") + navKeyName(key), outcome, gameTime);
+}
+
+void SessionRecorder::pad(PadButton button, KeyboardNavigation::Outcome outcome, double gameTime) {
+    navigation(std::string("pad ") + padButtonName(button), outcome, gameTime);
+}
+
+void SessionRecorder::navigation(const std::string& command, KeyboardNavigation::Outcome outcome, double gameTime) {
     if (outcome == KeyboardNavigation::Outcome::Nothing) return;  // the driver would refuse it
     waitUntil(gameTime);
-    write(std::string("key ") + navKeyName(key));
+    write(command);
     if (outcome == KeyboardNavigation::Outcome::Tapped) replayed_ += 1 / Driver::kFrameRate;
 }
 

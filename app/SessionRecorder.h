@@ -3,7 +3,7 @@
 // `sunnyvilla --headless --script FILE` with the options its header names (and a save
 // directory as it was when the session began) plays it again to the same state: taps as
 // `click X Y reaching PATH` in canvas units (what the tap reached, or "nothing"), keys as
-// `key NAME`, focus changes as `background` and `foreground`, and the game time between
+// `key NAME`, gamepad buttons as `pad BUTTON`, focus changes as `background` and `foreground`, and the game time between
 // them as `wait`. At the end of the session: the time up to its last frame, then what a
 // replay must reach (`expect scene`, `expect views`, `expect flags`), so a replay that went
 // another way fails, naming the line where it did.
@@ -34,11 +34,13 @@ public:
     // control the tap reaches, or "nothing".
     void tap(Vec2 reference, const std::string& reached, double gameTime);
     void key(NavKey key, KeyboardNavigation::Outcome outcome, double gameTime);
+    void pad(PadButton button, KeyboardNavigation::Outcome outcome, double gameTime);
     void appState(AppState state, double gameTime);
     // The session's end: the wait up to its last frame and what a replay must reach.
     void finish(Game& game);
 
 private:
+    void navigation(const std::string& command, KeyboardNavigation::Outcome outcome, double gameTime);
     void waitUntil(double gameTime);
     void write(const std::string& line);
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Geometry.h"
@@ -27,5 +28,14 @@ std::vector<TappableControl> tappableControls(const Runtime& runtime);
 std::optional<TappableControl> tappableNow(Component& control, const Runtime& runtime);
 // What a tap at the point reaches now: the path of its control's object, or "nothing".
 std::string tapReaches(const Runtime& runtime, Vec2 point);
+
+// What the driver's `press HANDLER` taps: the topmost control tappable now whose tap calls
+// HANDLER ("Pushtoroom2" or "GameManager.Pushtoroom2"), and how many taps that binding takes
+// (2 for a double tap).
+struct PressTarget {
+    TappableControl control;
+    int taps = 1;
+};
+std::optional<PressTarget> controlCalling(const Runtime& runtime, std::string_view handler);
 
 }  // namespace sv

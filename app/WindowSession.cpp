@@ -98,6 +98,7 @@ WindowSession::WindowSession(const Options& options, const WindowConfig& config)
     // Sized and placed before it shows, so it does not jump on the screen.
     desktop_ = std::make_unique<DesktopControls>(*game_, window_.get(), options, config.desktop);
     cursor_ = std::make_unique<PointerCursor>();
+    pads_ = std::make_unique<Gamepads>(game_->log());
     SDL_ShowWindow(window_.get());
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
@@ -133,6 +134,7 @@ WindowSession::~WindowSession() {
             game_->log().error(std::string("Session not kept: ") + e.what());
         }
     }
+    pads_.reset();
     desktop_.reset();  // keeps the window's placement: it asks the window
     canvas_.reset();
     // The game (its trees, its sound device, its saves) and the fonts are freed on threads of
@@ -220,6 +222,13 @@ void WindowSession::handle(const SDL_Event& event) {
             break;
         case SDL_FINGERUP:
             tapAt(fingerPoint(event.tfinger));
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION:
+            if (const auto button = pads_->onEvent(event)) desktop_->onPad(*button);
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:

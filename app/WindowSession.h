@@ -3,7 +3,8 @@
 // the 1080 x 1920 canvas is scaled to fit its drawable (high-DPI aware) and letterboxed.
 //
 // Input: a tap is the left mouse button's release, or a finger lifting, on the canvas (as a
-// phone's button acts when the finger lifts); on a letterbox bar it is ignored. The mouse
+// phone's button acts when the finger lifts); on a letterbox bar it is ignored. Keys and
+// gamepads (Gamepads, plugged in or out at any time) play through DesktopControls. The mouse
 // pointer is a hand over what a tap would reach (PointerCursor).
 // Focus: losing focus or being minimised reports AppState::Background once, regaining
 // focus while shown reports Foreground once.
@@ -27,6 +28,7 @@
 #include "app/DesktopControls.h"
 #include "app/FocusTracker.h"
 #include "app/FramePacer.h"
+#include "app/Gamepads.h"
 #include "app/Game.h"
 #include "app/Letterbox.h"
 #include "app/PointerCursor.h"
@@ -78,6 +80,7 @@ public:
     const Letterbox& letterbox() const { return letterbox_; }
     const DesktopControls& desktop() const { return *desktop_; }
     const PointerCursor& cursor() const { return *cursor_; }
+    const Gamepads& gamepads() const { return *pads_; }
     // Frames run, each on screen for its moment; and those of them that were drawn.
     std::uint64_t framesShown() const { return framesShown_; }
     std::uint64_t framesDrawn() const { return framesDrawn_; }
@@ -114,6 +117,7 @@ private:
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<DesktopControls> desktop_;
     std::unique_ptr<PointerCursor> cursor_;
+    std::unique_ptr<Gamepads> pads_;
     std::optional<Vec2> pointer_;  // where the mouse is, in window points
 
     Letterbox letterbox_;

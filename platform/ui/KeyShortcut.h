@@ -5,7 +5,8 @@
 //
 // Keys: "Escape" (a close button: the topmost one shown closes what is on top), "Menu"
 // (what opens the settings menu; Escape taps it when nothing is open to close), "Left" and
-// "Right" (a view's arrows). The front end decides which control a key reaches.
+// "Right" (a view's arrows), "Back" (a view's way back to the one it was entered from). The
+// front end decides which control a key or pad button reaches.
 
 #include <string_view>
 
@@ -18,7 +19,7 @@ class KeyShortcut : public Component {
 public:
     SV_FIELD(TextField, key);
 
-    void onBound() override;  // the key must be one of the four
+    void onBound() override;  // the key must be one of the five
     bool is(std::string_view name) const { return key.value() == name; }
 };
 

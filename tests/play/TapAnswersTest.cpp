@@ -19,27 +19,13 @@
 #include "platform/render/FrameSummary.h"
 #include "platform/render/SceneRenderer.h"
 #include "tests/play/PlaySession.h"
+#include "tests/play/WalkthroughCommands.h"
 
 namespace sv::test {
 namespace {
 
 // Controls that take a tap without answering it, by path, with why.
 const std::set<std::string> kDecorations = {};
-
-// The walkthrough's commands in order, as a player without restarts plays them.
-std::vector<std::string> walkthroughCommands() {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(SV_WALKTHROUGH_DIR))
-        if (entry.path().extension() == ".script") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    std::vector<std::string> commands;
-    for (const auto& file : files) {
-        std::ifstream in(file);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty() && line.front() != '#') commands.push_back(line);
-    }
-    return commands;
-}
 
 FrameSummary summaryOf(const Runtime& runtime, bool withPress = true) {
     FrameSummary summary;

@@ -147,7 +147,7 @@ const LoaderCase kCases[] = {
      {"Fixture/scene.json: /objects/1/button:", "object '__'", "a control needs a label"}},
     {"UnknownKeyShortcut",
      {fixture(R"({"name": "door", "button": {}, "keyShortcut": {"key": "F1"}})")},
-     {"Fixture/scene.json: /objects/1/keyShortcut:", "object 'door'", "Escape, Menu, Left or Right, not 'F1'"}},
+     {"Fixture/scene.json: /objects/1/keyShortcut:", "object 'door'", "Escape, Menu, Left, Right or Back, not 'F1'"}},
     {"NestedTooDeep",
      {fixture(R"({"name": "deep", "tag": )" + std::string(300, '[') + std::string(300, ']') + "}")},
      {"Fixture/scene.json: 1:", "arrays and objects nest deeper than 256 levels"}},

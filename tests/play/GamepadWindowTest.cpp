@@ -50,7 +50,12 @@ const std::map<PadButton, SDL_GameControllerButton> kOnAPad = {
 // standard pad's buttons and axes.
 class VirtualPad {
 public:
-    VirtualPad() { SDL_InitSubSystem(SDL_INIT_JOYSTICK); }
+    VirtualPad() {
+        // SDL passes pad events only to a window with the keyboard focus, and the window tests
+        // open their windows side by side on one display, where one of them has it.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    }
     ~VirtualPad() {
         pullOut();
         SDL_QuitSubSystem(SDL_INIT_JOYSTICK);

@@ -206,7 +206,7 @@ TEST(StartToStopTest, EveryReadTextFollowsTheLanguage) {
                             {"openBtn2Label", "はじめる", "Start"},
                             {"menuTitle", "メニュー", "Menu"},
                             {"backBtnLabel", "タイトルへ", "Back to title"},
-                            {"howtoText", "サニーヴィラから脱出しよう。", "Find a way out of Sunnyvilla."},
+                            {"howtoText", "玄関の鍵を見つけよう。", "Find the front door's key."},
                             {"networkText", "インターネットに接続されていません。", "No internet connection."},
                             {"letterText", "ようこそサニーヴィラへ！", "Dear guest,"},
                             {"tulipBigLabel", "チューリップ", "Tulip"},

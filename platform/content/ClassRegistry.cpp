@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PictureMirror.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -56,6 +57,7 @@ void registerEngineComponents(ClassRegistry& registry) {
     registry.add<Label>("Label");
     registry.add<KeyShortcut>("KeyShortcut");
     registry.add<ActiveMirror>("ActiveMirror");
+    registry.add<PictureMirror>("PictureMirror");
     registry.add<CloseUpOf>("CloseUpOf");
     registry.add<SoundCue>("SoundCue");
 }

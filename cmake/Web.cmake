@@ -1,5 +1,5 @@
 # The game as a web page (emcmake, `make web`): the same engine, game and content, with the
-# browser's backends (web/) in place of the desktop's sound, speech and program entry. The
+# browser's backends (web/) in place of the desktop's speech and program entry. The
 # libraries come from scripts/build-web-deps, in SV_WEB_DEPS.
 set(SV_WEB_DEPS "${CMAKE_SOURCE_DIR}/build-web-deps/prefix" CACHE PATH "Where scripts/build-web-deps installed the web libraries")
 
@@ -21,7 +21,7 @@ target_include_directories(sv_web_libraries SYSTEM INTERFACE ${CMAKE_BINARY_DIR}
   ${SV_WEB_DEPS}/include/SDL2)
 # libunibreak's place is taken by web/linebreak/.
 target_include_directories(sv_web_libraries INTERFACE ${CMAKE_SOURCE_DIR}/web/linebreak)
-foreach(lib SDL2_ttf harfbuzz freetype png16 z SDL2)
+foreach(lib SDL2_mixer SDL2_image SDL2_ttf harfbuzz freetype png16 z SDL2)
   target_link_libraries(sv_web_libraries INTERFACE ${SV_WEB_DEPS}/lib/lib${lib}.a)
 endforeach()
 
@@ -31,12 +31,12 @@ file(GLOB_RECURSE WEB_ENGINE_SOURCES CONFIGURE_DEPENDS
   platform/core/*.cpp platform/ui/*.cpp platform/anim/*.cpp platform/save/*.cpp
   platform/device/*.cpp platform/ads/*.cpp platform/content/*.cpp platform/audio/*.cpp
   platform/render/*.cpp Scripts/*.cpp app/*.cpp web/*.cpp)
-# The desktop's sound and voice, and its program entry.
-list(FILTER WEB_ENGINE_SOURCES EXCLUDE REGEX "platform/audio/(sdl|espeak)/|app/main\\.cpp$")
+# The desktop's voice and its program entry.
+list(FILTER WEB_ENGINE_SOURCES EXCLUDE REGEX "platform/audio/espeak/|app/main\\.cpp$")
 
 add_executable(sunnyvilla_web ${WEB_ENGINE_SOURCES})
 target_include_directories(sunnyvilla_web PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
-target_compile_definitions(sunnyvilla_web PRIVATE SV_CONTENT_FROM_PROGRAM="/content")
+target_compile_definitions(sunnyvilla_web PRIVATE SV_CONTENT_FROM_PROGRAM="/content" SV_PAGE_FONTS="/fonts")
 target_link_libraries(sunnyvilla_web PRIVATE sv_web_libraries)
 
 # The fonts, cut down to what the content shows.
@@ -65,7 +65,11 @@ target_link_options(sunnyvilla_web PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728
   -sTOTAL_STACK=16777216
-  "-sEXPORTED_FUNCTIONS=_main,_sv_drive,_sv_state,_sv_controls,_sv_texts,_sv_frames_drawn"
+  # What SDL's Web Audio output calls: the context resumed at the first tap or key, as
+  # browsers start sound only then, and its mixing callback. (A file: their names start
+  # with a dollar sign.)
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl-audio-functions.json"
+  "-sEXPORTED_FUNCTIONS=_main,_sv_drive,_sv_state,_sv_controls,_sv_texts,_sv_frames_drawn,_sv_channels_playing"
   "-sEXPORTED_RUNTIME_METHODS=ccall"
   -sENVIRONMENT=web)
 file(GLOB_RECURSE SV_CONTENT_FILES CONFIGURE_DEPENDS content/*)

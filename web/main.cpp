@@ -10,12 +10,14 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <SDL_mixer.h>
 #include <nlohmann/json.hpp>
 
 #include "app/Driver.h"
@@ -23,17 +25,68 @@
 #include "app/TappableControls.h"
 #include "app/WindowSession.h"
 #include "platform/content/ContentError.h"
+#include "platform/audio/sdl/SdlMixerBackend.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
 #include "web/WebSpeech.h"
 
 namespace {
 
+// Sleeps the page's main loop for `ms`, or until the player does something or the page
+// changes (input, a resize, the network, the focus), whichever comes first; it wakes on a
+// timer, not an animation frame, which would set the compositor going again.
+EM_JS(void, sleepMainLoop, (int ms), {
+    const wake = () => {
+        clearTimeout(Module.svWakeTimer);
+        if (!Module.svAsleep) return;
+        Module.svAsleep = false;
+        _emscripten_set_main_loop_timing(0, 0);
+        Module.resumeMainLoop();
+    };
+    if (!Module.svWakeListening) {
+        Module.svWakeListening = true;
+        const options = {capture: true, passive: true};
+        for (const type of ["pointerdown", "pointerup", "pointermove", "keydown", "keyup", "touchstart", "touchend", "wheel",
+                            "resize", "online", "offline", "focus", "blur"])
+            window.addEventListener(type, wake, options);
+        document.addEventListener("visibilitychange", wake, options);
+    }
+    Module.pauseMainLoop();
+    Module.svAsleep = true;
+    Module.svWakeTimer = setTimeout(wake, ms);
+});
+
+// An animation frame costs the page a compositor frame even when the game draws nothing, and
+// every tick costs a wake of the page: far more than the desktop's idle frame. Once the
+// picture has held still for half a second, the loop sleeps between frames, waking at once
+// for input, and takes animation frames again from the first frame it draws. Timed things
+// that end without moving anything are answered up to one sleep late.
+class FrameTiming {
+public:
+    void afterFrame(bool drew) {
+        stillFrames_ = drew ? 0 : stillFrames_ + 1;
+        if (drew && !animationFrames_) {
+            emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+            animationFrames_ = true;
+        } else if (stillFrames_ >= kStillFrames) {
+            sleepMainLoop(kStillSleepMs);
+            animationFrames_ = false;
+        }
+    }
+
+private:
+    static constexpr int kStillFrames = 30;
+    static constexpr int kStillSleepMs = 100;
+    int stillFrames_ = 0;
+    bool animationFrames_ = true;
+};
+
 // The page's one game: played on the canvas, or by the driver once the page asks for it.
 struct Page {
     sv::Options options;
     std::optional<sv::WindowSession> session;
     std::optional<sv::Driver> driver;
+    FrameTiming timing;
     std::string answer;  // what the last call handed to the page
 };
 
@@ -42,13 +95,16 @@ Page& page() {
     return thePage;
 }
 
-sv::FontFiles pageFonts() { return {"/fonts/regular.otf", "/fonts/bold.otf", "/fonts/emoji.ttf"}; }
-
 void frame() {
     Page& p = page();
-    if (!p.session) return;
+    if (!p.session) {
+        p.timing.afterFrame(false);
+        return;
+    }
     try {
+        const std::uint64_t drawnBefore = p.session->framesDrawn();
         if (!p.session->step()) p.session.reset();
+        p.timing.afterFrame(p.session && p.session->framesDrawn() != drawnBefore);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sunnyvilla: %s\n", e.what());
         p.session.reset();
@@ -120,6 +176,9 @@ EMSCRIPTEN_KEEPALIVE int sv_frames_drawn() {
     return p.session ? static_cast<int>(p.session->framesDrawn()) : -1;
 }
 
+// How many of the mixer's channels are sounding now.
+EMSCRIPTEN_KEEPALIVE int sv_channels_playing() { return Mix_Playing(-1); }
+
 }  // extern "C"
 
 int main(int argc, char** argv) {
@@ -130,11 +189,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sunnyvilla: %s\n", e.what());
         return 2;
     }
-    // The page has one canvas; SDL's video is the browser's.
+    // The page has one canvas, and sound goes to the browser's Web Audio.
     setenv("SDL_VIDEODRIVER", "emscripten", 1);
+    setenv("SDL_AUDIODRIVER", "emscripten", 1);
     try {
         sv::WindowConfig config;
-        config.fonts = pageFonts();
+        config.audio = sv::openSdlMixerBackend;
         config.desktop.voice = sv::openWebSpeech;
         p.session.emplace(p.options, config);
         // The window takes the canvas's size on the page (which the page's style sets) rather

@@ -44,4 +44,9 @@ private:
 // Declares a member that points at the library's own `name`, typed by the prototype in the
 // library's header, so a call that does not fit that prototype does not compile. `library`
 // is the SharedLibrary member declared before it.
+#ifdef __EMSCRIPTEN__
+// A page loads no libraries while it runs: the ones it uses are linked into it.
+#define SV_LIBRARY_FUNCTION(library, name) decltype(&::name) name = ((void)(library), &::name)
+#else
 #define SV_LIBRARY_FUNCTION(library, name) decltype(&::name) name = (library).function<decltype(::name)>(#name)
+#endif

@@ -80,7 +80,12 @@ constexpr int kInitialTextSize = 40;
 
 }  // namespace
 
+#ifdef SV_PAGE_FONTS
+// The web page carries its own fonts, cut down to what the content shows.
+FontFiles FontFiles::locate() { return {SV_PAGE_FONTS "/regular.otf", SV_PAGE_FONTS "/bold.otf", SV_PAGE_FONTS "/emoji.ttf"}; }
+#else
 FontFiles FontFiles::locate() { return {locateFont(kRegular), locateFont(kBold), locateFont(kEmoji)}; }
+#endif
 
 Fonts::Library::Library() {
     if (TTF_Init() != 0) throw FontError(std::string("cannot start SDL_ttf: ") + TTF_GetError());

@@ -22,7 +22,8 @@ struct FontFiles {
     std::string bold;
     std::string emoji;
 
-    // The Debian paths when present, else what fontconfig's fc-match finds.
+    // The Debian paths when present, else what fontconfig's fc-match finds; in the web page,
+    // the fonts it carries.
     static FontFiles locate();
 };
 

@@ -1,11 +1,15 @@
 // Plays the web page in Debian's Chromium, as a player and as the walkthrough does:
 //   node browser-test.mjs PAGE_DIR WALKTHROUGH_DIR OUT_DIR
-// The title shows in English and in Japanese (the browser's language); a click on Start
-// reaches the main scene and two more clicks two more rooms (screenshots of each in
-// OUT_DIR); the whole walkthrough plays through the page's driver to the ending; the page
-// reloaded shows Continue; a second tab on the same save is told it is in use. Prints the
-// page's figures (bytes before the first frame, time to it, idle processor time, the
-// walkthrough's time) as JSON on the last line. Exits 1 on the first failure.
+// The title shows in English and in Japanese (the browser's language); sound starts at the
+// first click, as browsers allow; a link opens a new tab; F2 reads aloud through the
+// browser's speech; a click on Start reaches the main scene, with its sound playing, and two
+// more clicks two more rooms (screenshots of each in OUT_DIR); the browser going offline
+// shows the network notice; the whole walkthrough plays through the page's driver to the
+// ending, its `screenshot` writing the title and three rooms; the page reloaded shows
+// Continue; a second tab on the same save is told it is in use. Prints the page's figures
+// (bytes before the first frame, times to the title's and the main scene's first frames,
+// idle processor time, the walkthrough's time) and writes them to OUT_DIR/figures.json.
+// Exits 1 on the first failure.
 import { chromium } from "playwright-core";
 import fs from "node:fs";
 import http from "node:http";
@@ -76,6 +80,38 @@ async function clickControl(page, handler, touch = false) {
   else await page.mouse.click(x, y);
 }
 
+// Every request but the test server's answered here with a stand-in: the links lead out.
+async function keepRequestsHere(context) {
+  await context.route((url) => !url.href.startsWith(base), (route) => route.fulfill({ contentType: "text/html", body: "<title>elsewhere</title>" }));
+}
+
+// What the page has asked the browser's speech synthesis to say.
+function recordSpeech() {
+  window.spoken = [];
+  if (typeof speechSynthesis === "undefined") return;
+  const speak = speechSynthesis.speak.bind(speechSynthesis);
+  speechSynthesis.speak = (utterance) => { window.spoken.push({ text: utterance.text, lang: utterance.lang }); speak(utterance); };
+}
+
+const audioState = (page) => page.evaluate(() => (window.Module && Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"));
+const channelsPlaying = (page) => page.evaluate(() => Module.ccall("sv_channels_playing", "number", [], []));
+
+// Milliseconds from the title's last frame to the main scene's first drawn one.
+function timeSceneChange(page) {
+  return page.evaluate(() => new Promise((done) => {
+    let lastTitle = performance.now(), drawnAtChange = null;
+    const tick = () => {
+      const state = sunnyvilla.state();
+      if (state && state.scene === "SUNNYVILLA") {
+        if (drawnAtChange === null) drawnAtChange = sunnyvilla.framesDrawn();
+        else if (sunnyvilla.framesDrawn() > drawnAtChange) { done(performance.now() - lastTitle); return; }
+      } else lastTitle = performance.now();
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  }));
+}
+
 async function waitForScene(page, name) {
   await page.waitForFunction((wanted) => { const s = sunnyvilla.state(); return s && s.scene === wanted; }, name, { timeout: 30000 });
 }
@@ -101,6 +137,8 @@ try {
   // The title in English, its first frame timed and weighed; Start, and three rooms.
   {
     const context = await browser.newContext({ locale: "en-US", viewport: { width: 540, height: 960 } });
+    await keepRequestsHere(context);
+    await context.addInitScript(recordSpeech);
     const page = await context.newPage();
     bytesSent = 0;
     const { shownAt } = await open(page, base + "?args=--ads+off");
@@ -109,8 +147,34 @@ try {
     const texts = await page.evaluate(() => sunnyvilla.texts());
     check(texts.length > 0 && !hasJapanese(texts), `the title shows in English (${texts.join(" | ")})`);
     await page.screenshot({ path: path.join(outDir, "title-en.png") });
+    // Headless Chromium lets sound start without a click, whatever its autoplay switch says;
+    // a browser with its default settings holds it back until one, as here.
+    await page.evaluate(() => Module.SDL2.audioContext.suspend());
+    check(await audioState(page) === "suspended", "before any click the page's sound waits");
+
+    // The home-page link: a new tab on its address, the game's own tab left as it was.
+    const [tab] = await Promise.all([context.waitForEvent("page"), clickControl(page, "PushwebBtn")]);
+    await tab.waitForLoadState();
+    check(/^https?:\/\//.test(tab.url()) && !tab.url().startsWith(base) && page.url().startsWith(base), `a link opens its address in a new tab (${tab.url()})`);
+    await tab.close();
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === "running", null, { timeout: 5000 });
+    check(true, "the first click starts the page's sound");
+
+    // F2 reads aloud; Tab moves the focus, whose label is said.
+    await page.keyboard.press("F2");
+    await page.keyboard.press("Tab");
+    await page.waitForFunction(() => window.spoken.length >= 2, null, { timeout: 5000 });
+    const spoken = await page.evaluate(() => window.spoken);
+    check(spoken.every((s) => s.lang === "en-US" && s.text), `speech goes to the browser's synthesis (${spoken.map((s) => s.text).join(" | ")})`);
+    await page.keyboard.press("F2");
+
+    const sceneChange = timeSceneChange(page);
     await clickControl(page, "PushStartButton");
+    await page.waitForTimeout(200);
+    const playing = await channelsPlaying(page);
+    check(playing > 0, `a click on Start plays its sound (${playing} mixer channels playing)`);
     await waitForScene(page, "SUNNYVILLA");
+    figures.msSceneChangeAfterStart = Math.round(await sceneChange);
     check(true, "a click on Start reaches the main scene");
     // A first game opens with its story: Next, as a player taps it, until the room is there.
     const leadsOn = (controls) => controls.some((c) => c.handlers.some((h) => /Pushto/.test(h)));
@@ -121,7 +185,13 @@ try {
       if (controls.length) await clickControl(page, controls[controls.length - 1].handlers[0]);
     }
     await page.waitForTimeout(1000);
+    // Idle as the player has it, the music playing; and with the page's sound held, as the
+    // desktop's idle is measured on a machine without a sound device.
     figures.idleRendererSeconds = await rendererSeconds(5);
+    check(await channelsPlaying(page) > 0, "the main scene's music plays");
+    await page.evaluate(() => Module.SDL2.audioContext.suspend());
+    figures.idleRendererSecondsSilent = await rendererSeconds(5);
+    await page.evaluate(() => Module.SDL2.audioContext.resume());
     await page.screenshot({ path: path.join(outDir, "room-1.png") });
     const views = [];
     for (const step of [2, 3]) {
@@ -137,6 +207,15 @@ try {
       await page.screenshot({ path: path.join(outDir, `room-${step}.png`) });
     }
     check(views.length === 2 && views[0] !== views[1], `clicks walk through rooms (${views.join(" then ")})`);
+
+    // The browser's online state is the network notice's.
+    const notice = (shown) => page.waitForFunction((wanted) => sunnyvilla.texts().some((t) => /internet/i.test(t)) === wanted, shown, { timeout: 5000 });
+    await context.setOffline(true);
+    await notice(true);
+    await page.screenshot({ path: path.join(outDir, "offline.png") });
+    await context.setOffline(false);
+    await notice(false);
+    check(true, "offline, the page shows the network notice, and hides it back online");
 
     // A second tab on the same save is told so.
     const second = await context.newPage();
@@ -165,23 +244,62 @@ try {
     await context.close();
   }
 
-  // The walkthrough through the page's driver, on a fresh save; then the page reloaded.
+  // The main scene opened straight from the address, as the desktop's figure is taken.
+  {
+    const context = await browser.newContext({ locale: "en-US", viewport: { width: 540, height: 960 } });
+    const page = await context.newPage();
+    const { shownAt } = await open(page, base + "?args=--ads+off+--scene+SUNNYVILLA");
+    figures.msToMainSceneFirstFrame = Math.round(shownAt);
+    check((await page.evaluate(() => sunnyvilla.state())).scene === "SUNNYVILLA", "the address can open the main scene");
+    await context.close();
+  }
+
+  // The walkthrough through the page's driver, on a fresh save, its screenshots taken by the
+  // driver's own command: the title, and the first three rooms it stands in after the
+  // opening. Only the commands are timed. Then the page reloaded.
   {
     const context = await browser.newContext({ locale: "en-US", viewport: { width: 720, height: 720 } });
     const page = await context.newPage();
     await open(page, base + "?args=--ads+off");
     const lines = walkthroughLines();
-    const started = Date.now();
     const outcome = await page.evaluate((all) => {
+      FS.mkdir("/shots");
+      const shots = [];
+      const shoot = (name) => {
+        const file = `/shots/${name}.png`;
+        const answer = sunnyvilla.drive(`screenshot ${file}`);
+        shots.push({ name, answer, bytes: answer === "ok" ? Array.from(FS.readFile(file)) : [] });
+      };
+      shoot("title");
+      let spent = 0;
+      const rooms = [];
       for (const line of all) {
+        const started = performance.now();
         const answer = sunnyvilla.drive(line.text);
-        if (answer.startsWith("error")) return { line, answer };
+        spent += performance.now() - started;
+        if (answer.startsWith("error")) return { failed: { line, answer }, shots, spent };
+        if (rooms.length < 3 && /^(press|tap|click)\b/.test(line.text)) {
+          const state = JSON.parse(sunnyvilla.drive("state").slice(3));
+          const inRoom = state.scene === "SUNNYVILLA" && state.flags.includes("Gotlemonopening") && state.views.length === 1;
+          const room = inRoom && /^Room\d+$/.test(state.views[0]) ? state.views[0] : null;
+          if (room && !rooms.includes(room)) {
+            rooms.push(room);
+            shoot(room);
+          }
+        }
       }
-      return null;
+      return { shots, spent };
     }, lines);
-    figures.walkthroughSeconds = (Date.now() - started) / 1000;
-    if (outcome) throw new Error(`walkthrough ${outcome.line.file}:${outcome.line.line}: ${outcome.line.text}: ${outcome.answer}`);
-    check(true, `the walkthrough plays to its end in the page (${lines.length} lines, ${figures.walkthroughSeconds} s)`);
+    figures.walkthroughSeconds = Math.round(outcome.spent) / 1000;
+    if (outcome.failed) throw new Error(`walkthrough ${outcome.failed.line.file}:${outcome.failed.line.line}: ${outcome.failed.line.text}: ${outcome.failed.answer}`);
+    check(true, `the walkthrough plays to its end in the page (${lines.length} lines, ${figures.walkthroughSeconds} s in its commands)`);
+    const unwritten = outcome.shots.filter((shot) => shot.answer !== "ok");
+    if (unwritten.length) throw new Error(`the driver's screenshot failed: ${unwritten.map((shot) => `${shot.name}: ${shot.answer}`).join("; ")}`);
+    for (const shot of outcome.shots) fs.writeFileSync(path.join(outDir, `driver-${shot.name}.png`), Buffer.from(shot.bytes));
+    const pngSignature = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
+    const distinct = new Set(outcome.shots.map((shot) => Buffer.from(shot.bytes).toString("base64")));
+    check(outcome.shots.length === 4 && outcome.shots.every((shot) => pngSignature.every((b, i) => shot.bytes[i] === b)) && distinct.size === 4,
+      `the driver's screenshot writes four different PNGs in the page (${outcome.shots.map((shot) => shot.name).join(", ")})`);
     const ending = await page.evaluate(() => sunnyvilla.drive("expect flag Gotlemongamestart"));
     check(ending === "ok", "the walkthrough's game is saved");
     await page.evaluate(() => sunnyvilla.savesStored());
@@ -200,14 +318,19 @@ try {
   await browser.close();
   server.close();
 }
-// The page's figures beside their goals (the desktop's own are make compare's).
+// The page's figures beside their goals (the desktop's own are make compare's, which shows
+// these beside them).
 const rows = [
   ["bytes before the first frame", figures.bytesBeforeFirstFrame, "at most 12 MB", (v) => `${(v / 1e6).toFixed(2)} MB`],
   ["navigation to the title's first frame", figures.msToFirstFrame, "at most 1.5 s", (v) => `${(v / 1000).toFixed(2)} s`],
-  ["renderer processor time, 5 s idle in the main scene", figures.idleRendererSeconds, "2 x the desktop's idle", (v) => `${v.toFixed(2)} s`],
+  ["navigation to the main scene's first frame", figures.msToMainSceneFirstFrame, "as the desktop", (v) => `${(v / 1000).toFixed(2)} s`],
+  ["after Start, title's last frame to the main scene's", figures.msSceneChangeAfterStart, "as the desktop", (v) => `${(v / 1000).toFixed(2)} s`],
+  ["renderer processor time, 5 s idle, music playing", figures.idleRendererSeconds, "2 x the desktop's idle", (v) => `${v.toFixed(2)} s`],
+  ["renderer processor time, 5 s idle, sound held", figures.idleRendererSecondsSilent, "2 x the desktop's idle", (v) => `${v.toFixed(2)} s`],
   ["walkthrough through the page's driver", figures.walkthroughSeconds, "5 x the headless desktop", (v) => `${v.toFixed(2)} s`],
 ];
 for (const [what, value, goal, shown] of rows)
   if (value !== undefined) console.log(`${what.padEnd(52)} ${shown(value).padStart(9)}   (goal: ${goal})`);
 console.log(JSON.stringify(figures));
+fs.writeFileSync(path.join(outDir, "figures.json"), JSON.stringify(figures) + "\n");
 process.exit(failed ? 1 : 0);

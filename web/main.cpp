@@ -25,12 +25,28 @@
 #include "app/TappableControls.h"
 #include "app/WindowSession.h"
 #include "platform/content/ContentError.h"
+#include "platform/audio/ClipSynth.h"
 #include "platform/audio/sdl/SdlMixerBackend.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
 #include "web/WebSpeech.h"
 
 namespace {
+
+// The page's sound at the rate the game's clips are made at: SDL would otherwise take the
+// browser's own rate (48 kHz, mostly) and resample every buffer itself, where the browser
+// does it far more cheaply. The context starts at the first tap or key, as browsers allow.
+EM_JS(void, openWebAudio, (int sampleRate), {
+    if (typeof AudioContext === "undefined") return;
+    Module.SDL2 = Module.SDL2 || {};
+    if (Module.SDL2.audioContext) return;
+    try {
+        Module.SDL2.audioContext = new AudioContext({sampleRate: sampleRate});
+    } catch (e) {
+        return;  // a rate the browser does not take: SDL opens one at the browser's
+    }
+    autoResumeAudioContext(Module.SDL2.audioContext);
+});
 
 // Sleeps the page's main loop for `ms`, or until the player does something or the page
 // changes (input, a resize, the network, the focus), whichever comes first; it wakes on a
@@ -192,6 +208,7 @@ int main(int argc, char** argv) {
     // The page has one canvas, and sound goes to the browser's Web Audio.
     setenv("SDL_VIDEODRIVER", "emscripten", 1);
     setenv("SDL_AUDIODRIVER", "emscripten", 1);
+    openWebAudio(sv::ClipPcm::kSampleRate);
     try {
         sv::WindowConfig config;
         config.audio = sv::openSdlMixerBackend;

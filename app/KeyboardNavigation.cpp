@@ -95,7 +95,8 @@ KeyboardNavigation::Outcome KeyboardNavigation::press(NavKey key, Runtime& runti
 
 KeyboardNavigation::Outcome KeyboardNavigation::press(PadButton button, Runtime& runtime) {
     switch (button) {
-        case PadButton::A: return tapFocused(runtime, false);
+        // With nothing focused, A brings the ring back instead of doing nothing unseen.
+        case PadButton::A: return focused(runtime) ? tapFocused(runtime, false) : moveFocus(runtime, Direction::Down);
         case PadButton::B: return tapShortcut(runtime, "Escape", "Back");
         case PadButton::Start: return tapShortcut(runtime, "Menu");
         case PadButton::Up: return moveFocus(runtime, Direction::Up);

@@ -14,7 +14,8 @@
 //
 //   pad d-pad / stick    moves the focus that way (see FocusMoves.h); with nothing focused,
 //                        back near where it last was
-//   pad A                taps the focused control (twice quickly: a double tap)
+//   pad A                taps the focused control (twice quickly: a double tap); with
+//                        nothing focused, brings the focus back as a d-pad press does
 //   pad B                taps the topmost "Escape" control, else the "Back" one (a view's
 //                        way back); never the menu
 //   pad Start            taps the "Menu" control

@@ -151,15 +151,23 @@ TEST_F(Gamepad, StartOpensTheMenuAndTheShouldersTurnWhereAViewHasArrows) {
     EXPECT_EQ(views(), std::vector<std::string>{"Roomfan1"});
 }
 
-// After a tap takes the focused control away (an arrow, with its view), the next press
-// brings the ring back where it was: on the new view's arrow in the same place.
+// After a tap takes the focused control away (an arrow, with its view), the next press of a
+// direction or of A brings the ring back where it was, on the new view's arrow in the same
+// place, and taps nothing.
 TEST_F(Gamepad, TheRingComesBackWhereItWasWhenItsControlWentWithItsView) {
-    steerTo("r1right");
-    pad(PadButton::A);
-    EXPECT_EQ(views(), std::vector<std::string>{"Room2"});
-    EXPECT_EQ(focusedName(), "");
-    pad(PadButton::Up);
-    EXPECT_EQ(focusedName(), "r2right");
+    for (const PadButton again : {PadButton::Up, PadButton::A}) {
+        SCOPED_TRACE(padButtonName(again));
+        startFresh();
+        steerTo("r1right");
+        pad(PadButton::A);
+        EXPECT_EQ(views(), std::vector<std::string>{"Room2"});
+        EXPECT_EQ(focusedName(), "");
+        pad(again);
+        EXPECT_EQ(focusedName(), "r2right");
+        EXPECT_EQ(views(), std::vector<std::string>{"Room2"});
+        pad(PadButton::A);
+        EXPECT_EQ(views(), std::vector<std::string>{"Room3"});
+    }
 }
 
 }  // namespace

@@ -119,6 +119,18 @@ std::string logText(Game& game) {
     return text;
 }
 
+// Whether the window shows the focus ring's deep blue at a point of the canvas.
+bool ringBlueAt(WindowSession& s, Vec2 reference) {
+    const Vec2 at = s.letterbox().toWindow(reference);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(SDL_GetRenderer(s.window()), &w, &h);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    SDL_RenderReadPixels(SDL_GetRenderer(s.window()), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+    const Uint32 p = pixels[static_cast<std::size_t>(at.y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(at.x)];
+    const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+    return b > 150 && r < 60 && g < 110;
+}
+
 std::string focusedName(WindowSession& s) {
     const auto focused = s.desktop().keys().focused(s.game().runtime());
     return focused ? focused->name : "";
@@ -153,12 +165,18 @@ TEST_F(GamepadWindow, APadPluggedInPulledOutAndPluggedInAgainPlaysWheneverItIsTh
         EXPECT_EQ(session->gamepads().connected(), 1u);
         EXPECT_NE(logText(session->game()).find("Gamepad connected: Virtual test pad"), std::string::npos);
 
-        // The stick leans down: the ring comes to the picture; A opens its close-up.
+        // The stick leans down: the ring comes to the picture, drawn round it in the window;
+        // A opens its close-up.
+        const ScreenRect picture = session->game().runtime().scene()->find("picture")->screenRect();
+        const Vec2 besidePicture{picture.x - 10, picture.y + picture.h / 2};
+        EXPECT_FALSE(ringBlueAt(*session, besidePicture));
         pad_.lean(SDL_CONTROLLER_AXIS_LEFTY, 32767);
         deliverPadEvents(*session);
         pad_.lean(SDL_CONTROLLER_AXIS_LEFTY, 0);
         deliverPadEvents(*session);
         EXPECT_EQ(focusedName(*session), "picture");
+        session->step();
+        EXPECT_TRUE(ringBlueAt(*session, besidePicture));
         push(*session, pad_, PadButton::A);
         runFor(*session, 0.1);
         EXPECT_TRUE(session->game().runtime().scene()->find("closeup")->activeInHierarchy());

@@ -218,19 +218,18 @@ TEST_F(DriverScript, KeysMoveTheFocusAndTapWhatItHolds) {
     EXPECT_EQ(run.out[8], "error: stdin:9: usage: key NAME");
 }
 
-// The gamepad road: a direction brings the ring to the first control, A taps it, B closes
-// nothing where nothing has a close or back button; buttons that do nothing now say so.
+// The gamepad road: with nothing focused, A brings the ring to the first control, a second A
+// taps it; buttons that do nothing now (no view's arrows here) say so.
 TEST_F(DriverScript, PadButtonsMoveTheFocusAndTapWhatItHolds) {
-    const Outcome run = interactive("pad a\npad down\nfocus\npad a\nexpect visible closeup\npad lb\npad x\npad\n");
-    ASSERT_EQ(run.out.size(), 8u) << ::testing::PrintToString(run.out);
-    EXPECT_EQ(run.out[0], "error: stdin:1: the pad's a does nothing now");
+    const Outcome run = interactive("pad lb\npad a\nfocus\npad a\nexpect visible closeup\npad x\npad\n");
+    ASSERT_EQ(run.out.size(), 7u) << ::testing::PrintToString(run.out);
+    EXPECT_EQ(run.out[0], "error: stdin:1: the pad's lb does nothing now");
     EXPECT_EQ(run.out[1], "ok");
     EXPECT_THAT(run.out[2], StartsWith("ok {\"handlers\":[\"DemoManager.PushopenCloseup\"],\"name\":\"picture\""));
     EXPECT_EQ(run.out[3], "ok");
     EXPECT_EQ(run.out[4], "ok");
-    EXPECT_EQ(run.out[5], "error: stdin:6: the pad's lb does nothing now");
-    EXPECT_THAT(run.out[6], StartsWith("error: stdin:7: unknown pad button 'x'"));
-    EXPECT_EQ(run.out[7], "error: stdin:8: usage: pad BUTTON");
+    EXPECT_THAT(run.out[5], StartsWith("error: stdin:6: unknown pad button 'x'"));
+    EXPECT_EQ(run.out[6], "error: stdin:7: usage: pad BUTTON");
 }
 
 TEST_F(DriverScript, BadCommandLinesPrintTheUsageAndExitWithStatusTwo) {

@@ -108,10 +108,24 @@ TEST_F(OnePicture, EveryItemsCloseUpSaysWhereTheItemIsSeen) {
     EXPECT_GE(items, 35);
 }
 
+// Every close-up, side view or overlay, names where it is seen from and what it shares with
+// those places, so that the comparison below runs over all of them.
+TEST_F(OnePicture, EveryCloseUpDeclaresItself) {
+    const auto all = closeUps();
+    for (SceneObject* closeUp : all) {
+        const auto* of = closeUp->get<CloseUpOf>();
+        EXPECT_TRUE(of && of->seenIn.size() > 0 && of->things.size() > 0)
+            << closeUp->name() << " does not say, in closeUpOf, where it is seen from and what it shares with it";
+    }
+    EXPECT_GE(all.size(), 130u) << "the close-ups of both chapters were not found";
+}
+
 TEST_F(OnePicture, EachThingIsDrawnFromOnePictureInTheCloseUpAndWhereverItIsSeen) {
+    std::size_t compared = 0;
     for (SceneObject* closeUp : closeUps()) {
         const auto* of = closeUp->get<CloseUpOf>();
         if (!of) continue;
+        ++compared;
         const auto inCloseUp = drawnBy(*closeUp);
         for (const Picture* thing : of->things.items()) {
             EXPECT_TRUE(inCloseUp.count(thing)) << closeUp->name() << " does not draw " << thing->name;
@@ -121,6 +135,7 @@ TEST_F(OnePicture, EachThingIsDrawnFromOnePictureInTheCloseUpAndWhereverItIsSeen
                     << " shows";
         }
     }
+    EXPECT_GE(compared, 130u) << "the close-ups compared were not all of both chapters";
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ bench: build
 
 # Beside an empty Godot 3 project, with the speed goals; installs godot3 when missing.
 compare: build
+	@scripts/install-deps compare
 	bench/compare $(BUILD)
 
 sanitize: deps

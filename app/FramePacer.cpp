@@ -1,5 +1,6 @@
 #include "app/FramePacer.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace sv {
@@ -24,6 +25,11 @@ FramePacer::Clock::duration FramePacer::waitAfterFrame(Clock::time_point now) {
     const Clock::duration wait = next_ - now;
     next_ += interval_;
     return wait;
+}
+
+bool FramePacer::mayRest(bool drew) {
+    stillFrames_ = drew ? 0 : std::min(stillFrames_ + 1, kStillFramesBeforeRest);
+    return stillFrames_ == kStillFramesBeforeRest;
 }
 
 }  // namespace sv

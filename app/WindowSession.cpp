@@ -185,8 +185,23 @@ bool WindowSession::step() {
         ++framesDrawn_;
     }
     ++framesShown_;
-    pacer_.endFrame();
+    if (pacer_.mayRest(drewThisFrame_)) rest();
+    else pacer_.endFrame();
     return true;
+}
+
+// Until the next event, or kRest; the event is handled at once, so no queue is left half read.
+// Not in the browser, whose frames come when it draws the page; nor with a joystick attached,
+// where SDL waits for events by polling every millisecond.
+void WindowSession::rest() {
+#ifndef __EMSCRIPTEN__
+    if (!SDL_WasInit(SDL_INIT_JOYSTICK) || SDL_NumJoysticks() == 0) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(FramePacer::kRest.count()))) handle(event);
+        return;
+    }
+#endif
+    pacer_.endFrame();
 }
 
 void WindowSession::handle(const SDL_Event& event) {

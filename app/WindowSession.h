@@ -104,6 +104,7 @@ private:
     void holdAt(Vec2 windowPoint);
     Vec2 fingerPoint(const SDL_TouchFingerEvent& finger) const;
     void fitOutput();
+    void rest();
     void drawIfChanged();
 
     // Declared in the order of making and destroyed the other way round: SDL's video goes

@@ -29,5 +29,18 @@ TEST(FramePacer, HoldsFramesToItsIntervalButNeverDelaysALateOne) {
     for (const Step& step : steps) EXPECT_EQ(pacer.waitAfterFrame(start + step.endsAt), step.waits) << step.what;
 }
 
+// Only a run of frames that drew nothing lets the window rest, for as long as it goes on; a
+// frame that draws ends the rest at once.
+TEST(FramePacer, RestsAfterARunOfStillFramesUntilOneDraws) {
+    for (int still = 0; still <= 2 * FramePacer::kStillFramesBeforeRest; ++still) {
+        FramePacer pacer;
+        bool rests = false;
+        for (int i = 0; i < still; ++i) rests = pacer.mayRest(false);
+        EXPECT_EQ(rests, still >= FramePacer::kStillFramesBeforeRest) << still << " still frames";
+        EXPECT_FALSE(pacer.mayRest(true)) << "a frame that draws, after " << still;
+        EXPECT_EQ(pacer.mayRest(false), FramePacer::kStillFramesBeforeRest == 1) << "the count starts again";
+    }
+}
+
 }  // namespace
 }  // namespace sv

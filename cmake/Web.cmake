@@ -69,7 +69,7 @@ target_link_options(sunnyvilla_web PRIVATE
   # browsers start sound only then, and its mixing callback. (A file: their names start
   # with a dollar sign.)
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl-audio-functions.json"
-  "-sEXPORTED_FUNCTIONS=_main,_sv_drive,_sv_state,_sv_controls,_sv_texts,_sv_frames_drawn,_sv_channels_playing"
+  "-sEXPORTED_FUNCTIONS=_main,_sv_drive,_sv_state,_sv_controls,_sv_texts,_sv_frames_drawn,_sv_channels_playing,_sv_channels_finished"
   "-sEXPORTED_RUNTIME_METHODS=ccall"
   -sENVIRONMENT=web)
 file(GLOB_RECURSE SV_CONTENT_FILES CONFIGURE_DEPENDS content/*)

@@ -34,8 +34,8 @@
 namespace {
 
 // The page's sound at the rate the game's clips are made at: SDL would otherwise take the
-// browser's own rate (48 kHz, mostly) and resample every buffer itself, where the browser
-// does it far more cheaply. The context starts at the first tap or key, as browsers allow.
+// browser's own rate (48 kHz, mostly) and resample every buffer in the page's own code, where
+// the browser does it natively. The context starts at the first tap or key, as browsers allow.
 EM_JS(void, openWebAudio, (int sampleRate), {
     if (typeof AudioContext === "undefined") return;
     Module.SDL2 = Module.SDL2 || {};
@@ -103,7 +103,8 @@ struct Page {
     std::optional<sv::WindowSession> session;
     std::optional<sv::Driver> driver;
     FrameTiming timing;
-    std::string answer;  // what the last call handed to the page
+    int channelsFinished = 0;  // sounds the mixer has played to their end
+    std::string answer;        // what the last call handed to the page
 };
 
 Page& page() {
@@ -192,8 +193,10 @@ EMSCRIPTEN_KEEPALIVE int sv_frames_drawn() {
     return p.session ? static_cast<int>(p.session->framesDrawn()) : -1;
 }
 
-// How many of the mixer's channels are sounding now.
+// How many of the mixer's channels are sounding now, and how many sounds it has played to
+// their end (which it does only while the page's sound runs).
 EMSCRIPTEN_KEEPALIVE int sv_channels_playing() { return Mix_Playing(-1); }
+EMSCRIPTEN_KEEPALIVE int sv_channels_finished() { return page().channelsFinished; }
 
 }  // extern "C"
 
@@ -219,6 +222,7 @@ int main(int argc, char** argv) {
         double cssW = 0, cssH = 0;
         emscripten_get_element_css_size("#canvas", &cssW, &cssH);
         if (cssW > 0 && cssH > 0) SDL_SetWindowSize(p.session->window(), static_cast<int>(cssW), static_cast<int>(cssH));
+        Mix_ChannelFinished([](int) { ++page().channelsFinished; });
     } catch (const sv::ContentError& e) {
         std::fprintf(stderr, "sunnyvilla: the content is malformed: %s\n", e.what());
         return 1;

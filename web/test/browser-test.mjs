@@ -95,6 +95,7 @@ function recordSpeech() {
 
 const audioState = (page) => page.evaluate(() => (window.Module && Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"));
 const channelsPlaying = (page) => page.evaluate(() => Module.ccall("sv_channels_playing", "number", [], []));
+const channelsFinished = () => Module.ccall("sv_channels_finished", "number", [], []);
 
 // Milliseconds from the title's last frame to the main scene's first drawn one.
 function timeSceneChange(page) {
@@ -170,9 +171,8 @@ try {
 
     const sceneChange = timeSceneChange(page);
     await clickControl(page, "PushStartButton");
-    await page.waitForTimeout(200);
     const playing = await channelsPlaying(page);
-    check(playing > 0, `a click on Start plays its sound (${playing} mixer channels playing)`);
+    check(playing > 0, `the title's music plays (${playing} mixer channels playing)`);
     await waitForScene(page, "SUNNYVILLA");
     figures.msSceneChangeAfterStart = Math.round(await sceneChange);
     check(true, "a click on Start reaches the main scene");
@@ -207,6 +207,14 @@ try {
       await page.screenshot({ path: path.join(outDir, `room-${step}.png`) });
     }
     check(views.length === 2 && views[0] !== views[1], `clicks walk through rooms (${views.join(" then ")})`);
+    // The menu's button plays a key's clatter, a few hundredths of a second: the mixer plays
+    // it to its end.
+    const finishedBefore = await page.evaluate(channelsFinished);
+    await clickControl(page, "PushsetBtn");
+    await page.waitForFunction((before) => Module.ccall("sv_channels_finished", "number", [], []) > before, finishedBefore, { timeout: 5000 });
+    check(true, "a tap on the menu button plays its sound to its end");
+    await page.waitForTimeout(300);
+    await clickControl(page, "PushcloseBtn");
 
     // The browser's online state is the network notice's.
     const notice = (shown) => page.waitForFunction((wanted) => sunnyvilla.texts().some((t) => /internet/i.test(t)) === wanted, shown, { timeout: 5000 });

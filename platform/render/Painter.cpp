@@ -361,10 +361,11 @@ void Painter::drawTextOutput(std::string_view text, const ScreenRect& box, const
         const float left = box.x + (style.align == HAlign::Left ? 0 : style.align == HAlign::Center ? free / 2 : free);
         const int x = pixel(left);
         const int y = pixel(top + static_cast<float>(i) * lineSkip);
-        blit(*g, x, y, color);
+        if (showText_) blit(*g, x, y, color);
         if (!recordLines_) continue;
         const Vec2 at = transform_.toReference({static_cast<float>(x), static_cast<float>(y)});
-        drawnLines_.push_back({lines.lines[i], {at.x, at.y, static_cast<float>(g->w) * toCanvas, static_cast<float>(g->h) * toCanvas}});
+        drawnLines_.push_back({lines.lines[i], {at.x, at.y, static_cast<float>(g->w) * toCanvas, static_cast<float>(g->h) * toCanvas}, color,
+                               outputSize * toCanvas / std::max(style.size, 1.0f)});
     }
 }
 

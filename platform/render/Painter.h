@@ -65,10 +65,14 @@ struct PainterStats {
     std::size_t layoutsBuilt = 0;    // line breaking done for a (text, size, width)
 };
 
-// A line of text as drawn: its text and the box its glyphs cover, in reference pixels.
+// A line of text as drawn: its text, the box its glyphs cover, in reference pixels, its colour
+// with the tint applied, and its size on the canvas over the size its style asks for (below 1
+// inside a picture drawn smaller than its own size).
 struct DrawnLine {
     std::string text;
     ScreenRect box;
+    Color color = {};
+    float scale = 1;
 };
 
 // The caches' budgets. Glyph textures count in bytes (4 per pixel), layouts in entries.
@@ -128,6 +132,8 @@ public:
     // While on, every text line drawn is noted, and clear() starts the list again: so a test
     // sees what one frame lays out, and can compare it at several output sizes.
     void recordLines(bool on) { recordLines_ = on; }
+    // While off, texts are laid out (and recorded) but not drawn: a test sees what is behind them.
+    void showText(bool on) { showText_ = on; }
     const std::vector<DrawnLine>& drawnLines() const { return drawnLines_; }
 
 private:
@@ -214,6 +220,7 @@ private:
     const PhraseBreaks* phrases_ = nullptr;
     PainterStats stats_;
     bool recordLines_ = false;
+    bool showText_ = true;
     std::vector<DrawnLine> drawnLines_;
     std::vector<Cover> covers_;  // in place order
     std::size_t place_ = 0;      // the last place taken

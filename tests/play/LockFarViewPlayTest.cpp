@@ -38,6 +38,11 @@ const FarLock kLocker{"locker padlock",
                       {"m01door1", "locker01"},
                       {"Pushtolocker", "Pushtolockerup"}};
 
+const FarLock kHandbag{"handbag lock", "Pushbaglock", "Pushbaglockclose", {"hb1", "hb2", "hb3"}, {"Pushhb1", "Pushhb2", "Pushhb3"},
+                       {"baglockwheels"}, {}};
+const FarLock kTiles{"tile lock", "Pushtotile", "PushBacktobath", {"tl1", "tl2", "tl3"}, {"Pushtl1", "Pushtl2", "Pushtl3"},
+                     {"Roombath"}, {}};
+
 template <class Play>
 class LockFarView : public Play {
 protected:
@@ -95,6 +100,14 @@ using NightLockFarView = LockFarView<NightTownPlay>;
 TEST_F(PoolLockFarView, TheWardrobeLockShowsItsLettersAsTurned) {
     play({"Pushtoroom2", "Pushtofan2", "Pushtobluedoor", "Pushbluedoor1", "Pushtopoolhall"});
     turnEveryValue(kWardrobe);
+}
+
+TEST_F(PoolLockFarView, TheHandbagsLockAndTheBathroomsTileWallShowTheirWheelsAsTurned) {
+    play({"Pushtoroom4", "Pushtoroom3", "Pushtohandbag"});
+    turnEveryValue(kHandbag);
+    relaunchHaving({"Gotbathdoor"});
+    play({"Pushtoroom4", "Pushtohall", "Pushtobathhall", "Pushbathdoor", "Pushtobathroom"});
+    turnEveryValue(kTiles);
 }
 
 TEST_F(NightLockFarView, TheStonePlateAndTheLockerPadlockShowTheirWheelsAsTurned) {

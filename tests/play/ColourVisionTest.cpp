@@ -256,5 +256,35 @@ TEST_P(ColourVision, WhatTellsTheAnswerStaysApartInEverySimulation) {
 
 INSTANTIATE_TEST_SUITE_P(EveryClueAndLock, ColourVision, ::testing::ValuesIn(kCases), ByName{});
 
+// The measure itself: two patches that differ in colour only are apart to the normal eye and
+// alike to the eye that cannot tell those colours, and a shape stays apart for every eye.
+TEST(ColourVisionMeasure, ColourOnlyDifferencesVanishForTheEyeThatMissesThem) {
+    auto patch = [](const char* hex) {
+        const unsigned v = static_cast<unsigned>(std::stoul(hex + 1, nullptr, 16));
+        return Cells(kGrid * kGrid, Linear{toLinear((v >> 16 & 255) / 255.0), toLinear((v >> 8 & 255) / 255.0),
+                                           toLinear((v & 255) / 255.0)});
+    };
+    struct Pair {
+        const char* a;
+        const char* b;
+        const char* missedBy;
+    };
+    for (const Pair& p : {Pair{"#d9453a", "#7a9a2a", "deuteranopia"}, Pair{"#ff8a00", "#b8c800", "protanopia"},
+                          Pair{"#20a020", "#20a0a0", "tritanopia"}}) {
+        for (const Vision& v : kVisions) {
+            const double share = shareApart(v, patch(p.a), patch(p.b));
+            if (v.name == std::string("normal")) {
+                EXPECT_EQ(share, 1) << p.a << " / " << p.b;
+            } else if (v.name == std::string(p.missedBy)) {
+                EXPECT_EQ(share, 0) << p.a << " / " << p.b << " in " << v.name;
+            }
+        }
+    }
+    // A white square on half of a red patch against the same red: apart however seen.
+    Cells red = patch("#d9453a"), marked = red;
+    for (std::size_t i = 0; i < marked.size() / 2; ++i) marked[i] = Linear{1, 1, 1};
+    for (const Vision& v : kVisions) EXPECT_GE(shareApart(v, red, marked), 0.5) << v.name;
+}
+
 }  // namespace
 }  // namespace sv::test

@@ -271,6 +271,16 @@ TEST_P(Readable, TextsAndTargetsAtTheWindowsFirstSize) {
     survey.judge(GetParam());
 }
 
+// The contrast measure against the ratios the accessibility guidelines give: black on white
+// is 21 : 1, and #767676 is the lightest grey that reaches 4.5 : 1 on white.
+TEST(ReadableMeasure, ContrastIsTheGuidelinesRatio) {
+    EXPECT_NEAR(contrast(luminance(0, 0, 0), luminance(1, 1, 1)), 21, 1e-9);
+    const double grey = luminance(0x76 / 255.0, 0x76 / 255.0, 0x76 / 255.0);
+    const double lighter = luminance(0x77 / 255.0, 0x77 / 255.0, 0x77 / 255.0);
+    EXPECT_GE(contrast(grey, luminance(1, 1, 1)), kMinContrast);
+    EXPECT_LT(contrast(lighter, luminance(1, 1, 1)), kMinContrast);
+}
+
 INSTANTIATE_TEST_SUITE_P(, Readable, ::testing::Values("en", "ja"), [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

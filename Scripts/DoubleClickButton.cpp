@@ -19,7 +19,8 @@ void DoubleClickButton::onDisable() {
 // the first raises OnDoubleClick again.
 void DoubleClickButton::DoubleClicked() {
     const float t = time();
-    if (t - lastClickTime < doubleClickTime) {
+    lastTapWasDouble_ = t - lastClickTime < doubleClickTime;
+    if (lastTapWasDouble_) {
         OnDoubleClick.invoke();
         return;
     }

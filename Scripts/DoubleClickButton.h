@@ -19,9 +19,12 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
+    // Whether the latest tap raised OnDoubleClick.
+    bool lastTapWasDouble() const { return lastTapWasDouble_; }
 
 private:
     void DoubleClicked();
+    bool lastTapWasDouble_ = false;
 
     // Game time of the last tap that did not complete a double tap; before the first tap, so
     // long ago that the first tap of a run is never taken for the second of a pair.

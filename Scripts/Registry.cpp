@@ -5,6 +5,7 @@
 #include "Scripts/ContentCheck.h"
 #include "Scripts/DemoManager.h"
 #include "Scripts/DoubleClickButton.h"
+#include "Scripts/ItemButton.h"
 #include "Scripts/Endfade.h"
 #include "Scripts/GDPR.h"
 #include "Scripts/GDPR2.h"
@@ -33,9 +34,11 @@ void registerGameClasses(sv::ClassRegistry& registry) {
         .handler("Pushbounce", &DemoManager::Pushbounce)
         .handler("PushtoScene", &DemoManager::PushtoScene);
 
-    // Chapter one's controller, the inventory's double-tap button, chapter two's controller.
+    // Chapter one's controller, the double-tap button and the bar's item button, chapter two's
+    // controller.
     GameManager::registerClass(registry);
     registry.add<DoubleClickButton>("DoubleClickButton");
+    registry.add<ItemButton>("ItemButton");
     SecManager::registerClass(registry);
     // Refuses a scene whose content strands the player (see ContentCheck.h).
     registry.add<ContentCheck>("ContentCheck");

@@ -48,7 +48,7 @@ void registerEngineComponents(ClassRegistry& registry) {
     registry.add<Text>("Text");
     registry.add<Button>("Button");
     registry.add<Toggle>("Toggle");
-    registry.add<ToggleGroup>("ToggleGroup");
+    registry.add<ToggleGroup>("ToggleGroup").handler("SetAllTogglesOff", &ToggleGroup::SetAllTogglesOff);
     registry.add<Slider>("Slider");
     registry.add<GridLayout>("GridLayout");
     registry.add<SoundSource>("SoundSource");

@@ -48,4 +48,8 @@ std::vector<Toggle*> ToggleGroup::activeToggles() const {
     return on;
 }
 
+void ToggleGroup::SetAllTogglesOff() {
+    for (Toggle* t : toggles_) t->setIsOn(false);
+}
+
 }  // namespace sv

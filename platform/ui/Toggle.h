@@ -47,6 +47,9 @@ public:
     const std::vector<Toggle*>& toggles() const { return toggles_; }
     // The toggles that are on (at most one once any toggle has been turned on).
     std::vector<Toggle*> activeToggles() const;
+    // Turns every toggle of the group off, whatever allowSwitchOff says (a tap on a toggle
+    // obeys it; this is the group's own clear).
+    void SetAllTogglesOff();
 
 private:
     friend class Toggle;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/ItemButton.h"
 #include "app/Game.h"
 #include "tests/support/World.h"
 #include "platform/audio/SoundSource.h"
@@ -149,11 +150,12 @@ TEST_F(MainSceneContent, TheInventoryHoldsTheItemsHiddenWithTheirTogglesInOneGro
         const std::string toggle = std::string(kItems[i].id) + "toggle" + kItems[i].suffix;
         EXPECT_EQ(bar.children()[i]->name(), icon) << "declaration order";
         EXPECT_FALSE(object(icon).activeSelf()) << icon;
-        const bool tapAndDoubleTap = std::any_of(object(icon).components().begin(), object(icon).components().end(),
-                                                 [](const auto& c) { return c->typeName() == "DoubleClickButton"; });
-        EXPECT_TRUE(tapAndDoubleTap) << icon;
+        // A tap, a double tap, and a tap on the item in hand.
+        const auto* button = object(icon).get<game::ItemButton>();
+        ASSERT_NE(button, nullptr) << icon;
         const auto* t = object(toggle).get<Toggle>();
         ASSERT_NE(t, nullptr) << toggle;
+        EXPECT_EQ(button->selection.get(), t) << icon << " tells the item in hand by its own toggle";
         EXPECT_FALSE(t->isOn()) << toggle;
         EXPECT_EQ(t->group.get(), group) << toggle;
         ASSERT_TRUE(t->checkmark) << toggle;

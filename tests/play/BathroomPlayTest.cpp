@@ -3,6 +3,7 @@
 // window and its family, the duck lock and the sink door, the book, the wax and the armpit
 // that opens the entrance's switch board, the two yellow candles, the wax key and the pecker.
 
+#include "tests/play/InHand.h"
 #include "tests/play/MainScenePlay.h"
 
 namespace sv::play {
@@ -31,7 +32,7 @@ protected:
     // An icon of the bar tapped once, a moment after the last tap elsewhere.
     void select(const char* item) {
         driver().wait(0.5);
-        press(item);
+        if (!handlerInHand(driver(), item)) press(item);
     }
     // From Room1: into the bathroom with the bath key, back to Room1 is the caller's.
     void enterBathroom() {
@@ -71,7 +72,7 @@ TEST_F(Bathroom, TheBathDoorOpensWithTheKeyAndAfterARestartWithoutIt) {
     press("Pushtobathroom");
     EXPECT_THAT(views(), ElementsAre("Roombath"));
     EXPECT_EQ(reachable(), (Handlers{"Pushtosink", "Pushtotile", "Pushtotub", "Pushtobathwindow", "Pushtobathhall",
-                                     "PushhintBtn", "PushsetBtn"}));
+                                     "PushhintBtn", "PushsetBtn", "SetAllTogglesOff"}));
 
     relaunch();
     play(kToBathhall);

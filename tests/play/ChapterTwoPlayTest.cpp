@@ -14,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Toggle.h"
 #include "tests/play/ChapterTwoPlay.h"
+#include "tests/play/InHand.h"
 
 namespace sv::play {
 namespace {
@@ -222,7 +223,7 @@ protected:
         press("Closedonut");
         play({"Pushtosec2", "Pushtosec1"});
     }
-    void selectDonut() { driver().tap("donutitem"); }
+    void selectDonut() { takeInHand(driver(), "donutitem"); }
     void backToTheStation() { play({"Pushtosec2", "Pushtodonutstation"}); }
 };
 

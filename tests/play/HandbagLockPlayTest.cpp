@@ -52,7 +52,7 @@ TEST_F(HandbagLock, AfterTheNapkinTheCodeOpensTheLockAndTheLid) {
     EXPECT_FALSE(driver().visible("baglock"));
     EXPECT_THAT(listen("Pushbaglid1").audible, ElementsAre("Soft"));
     EXPECT_TRUE(driver().visible("baglid2"));
-    EXPECT_EQ(reachable(), (Handlers{"Pushbaglid2", "Pushgetlighter", "PushBackto3", "PushhintBtn", "PushsetBtn"}));
+    EXPECT_EQ(reachable(), (Handlers{"Pushbaglid2", "Pushgetlighter", "PushBackto3", "PushhintBtn", "PushsetBtn", "SetAllTogglesOff"}));
     EXPECT_THAT(listen("Pushbaglid2").audible, ElementsAre("Soft"));
     EXPECT_TRUE(driver().visible("baglid1"));
 }

@@ -95,7 +95,7 @@ TEST_F(Keyboard, TabVisitsTheOpenCloseUpFirstThenTheRestInReadingOrder) {
         key(NavKey::Tab);
         visited.push_back(focusedName());
     }
-    EXPECT_EQ(visited, (std::vector<std::string>{"letterBigClose", "hintBtn", "setBtn", "AdBanner", "letterBigClose"}));
+    EXPECT_EQ(visited, (std::vector<std::string>{"letterBigClose", "hintBtn", "setBtn", "inventory", "AdBanner", "letterBigClose"}));
     key(NavKey::ShiftTab);
     EXPECT_EQ(focusedName(), "AdBanner");
 }

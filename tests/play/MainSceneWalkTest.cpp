@@ -8,7 +8,8 @@
 namespace sv::play {
 namespace {
 
-const Handlers kHeader = {"PushhintBtn", "PushsetBtn"};
+// The header's buttons and the bar's put-away, there at every place.
+const Handlers kHeader = {"PushhintBtn", "PushsetBtn", "SetAllTogglesOff"};
 
 Handlers with(Handlers handlers, const Handlers& more) {
     handlers.insert(more.begin(), more.end());

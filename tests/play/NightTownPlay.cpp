@@ -1,5 +1,7 @@
 #include "tests/play/NightTownPlay.h"
 
+#include "tests/play/InHand.h"
+
 namespace sv::play {
 
 // What the street and the bedroom leave in the save: the paper read, the bed door and the
@@ -73,7 +75,7 @@ void NightTownPlay::toRing(int view) {
     for (int at = 1; at < view; ++at) press("Pushtont" + std::to_string(at + 1));
 }
 
-void NightTownPlay::select(const std::string& item) { driver().tap(item + "_item"); }
+void NightTownPlay::select(const std::string& item) { takeInHand(driver(), item + "_item"); }
 
 void NightTownPlay::takeMidCard() {
     play({"Pushtont4", "Pushtoscreen", "Pushtont4", "Pushtont3", "Pushstonelock"});

@@ -25,7 +25,7 @@ protected:
 TEST_F(PoolWing, TheBlueDoorLeadsInAndClosesBehindThePlayer) {
     play({"Pushtoroom2", "Pushtofan2", "Pushtobluedoor"});
     EXPECT_THAT(views(), ElementsAre("Roombluedoor"));
-    EXPECT_EQ(reachable(), (Handlers{"Pushbluedoor1", "Pushsetsticker", "Pushtofan2", "PushhintBtn", "PushsetBtn"}));
+    EXPECT_EQ(reachable(), (Handlers{"Pushbluedoor1", "Pushsetsticker", "Pushtofan2", "PushhintBtn", "PushsetBtn", "SetAllTogglesOff"}));
     EXPECT_THAT(listen("Pushbluedoor1").audible, ElementsAre("Door"));
     EXPECT_THAT(listen("Pushtopoolhall").audible, IsEmpty());
     EXPECT_THAT(views(), ElementsAre("Roompoolhall"));
@@ -89,7 +89,7 @@ TEST_F(PoolWing, TheFirstPotIsTheTileWallsClueAndEveryPotTurns) {
     toPoolHall();
     press("Pushtopool");
     EXPECT_EQ(reachable(), (Handlers{"Pushtotea", "Pushtobench", "Pushtopot1", "Pushtopot2", "Pushtopot3", "Pushgetduck",
-                                     "Pushtopoolhall", "PushhintBtn", "PushsetBtn"}));
+                                     "Pushtopoolhall", "PushhintBtn", "PushsetBtn", "SetAllTogglesOff"}));
     for (const char* pot : {"Pushtopot2", "Pushtopot3"}) {
         press(pot);
         press("Pushtopool");
@@ -124,7 +124,7 @@ TEST_F(PoolWing, TheDuckTheTeaAndTheFirstYellowCandleArePickedUp) {
     EXPECT_TRUE(driver().visible("duckBig"));
     press("Pushitemclose");
     press("Pushtotea");
-    EXPECT_EQ(reachable(), (Handlers{"Pushgettea", "Pushgetyellowcan", "Pushtopool", "PushhintBtn", "PushsetBtn", "Duckitem",
+    EXPECT_EQ(reachable(), (Handlers{"Pushgettea", "Pushgetyellowcan", "Pushtopool", "PushhintBtn", "PushsetBtn", "SetAllTogglesOff", "Duckitem",
                                      "DuckitemD"}));
     EXPECT_THAT(listen("Pushgettea").audible, ElementsAre("Item"));
     EXPECT_FALSE(driver().visible("teamini"));
@@ -136,7 +136,7 @@ TEST_F(PoolWing, TheDuckTheTeaAndTheFirstYellowCandleArePickedUp) {
     EXPECT_THAT(listen("Pushgetyellowcan").audible, ElementsAre("Item"));
     EXPECT_TRUE(driver().visible("yellowcanBig"));
     press("Pushitemclose");
-    EXPECT_EQ(reachable(), (Handlers{"Pushtopool", "PushhintBtn", "PushsetBtn", "Duckitem", "DuckitemD", "Teaitem",
+    EXPECT_EQ(reachable(), (Handlers{"Pushtopool", "PushhintBtn", "PushsetBtn", "SetAllTogglesOff", "Duckitem", "DuckitemD", "Teaitem",
                                      "TeaitemD", "Yellowcanitem", "YellowcanitemD"}));
 }
 

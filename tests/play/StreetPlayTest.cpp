@@ -3,6 +3,7 @@
 // place. (The night tape's exit is reached in the bedroom's play test; the lemon party tape
 // is the finale's, so the unit tests drive its case.)
 
+#include "tests/play/InHand.h"
 #include "tests/play/StreetPlay.h"
 
 namespace sv::play {
@@ -89,7 +90,7 @@ TEST_F(Street, ThePuddleTapeBeforeTheDressingLeavesTheWayBackToTheStall) {
     press("Pushitemclose");
     walk({{"stallback", "Roomsunset"}, {"sunsetback", "Roomstreet"}});
     driver().tap("cassette1");
-    driver().tap("puddle_item");
+    takeInHand(driver(), "puddle_item");
     driver().tap("cassette2");
     EXPECT_FALSE(driver().visible("tosunset"));
     walk({{"topuddle", "Roompuddle"}, {"puddleback", "Roomstreet"}});

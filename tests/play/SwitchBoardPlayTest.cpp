@@ -77,7 +77,7 @@ TEST_F(SwitchBoard, TheOpenedCabinetHoldsThePeckerAndOpensAgainAfterARelaunch) {
     EXPECT_TRUE(driver().visible("unlock6"));
     EXPECT_FALSE(driver().visible("cabilock"));
     EXPECT_THAT(listen("Pushcabidoor1").audible, ElementsAre("Cabi"));
-    EXPECT_EQ(reachable(), (Handlers{"Pushcabidoor2", "Pushgetpecker", "PushBackto1", "PushhintBtn", "PushsetBtn"}));
+    EXPECT_EQ(reachable(), (Handlers{"Pushcabidoor2", "Pushgetpecker", "PushBackto1", "PushhintBtn", "PushsetBtn", "SetAllTogglesOff"}));
     press("Pushgetpecker");
     press("Pushitemclose");
     EXPECT_THAT(listen("Pushcabidoor2").audible, IsEmpty());

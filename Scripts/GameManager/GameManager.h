@@ -277,8 +277,10 @@ public:
     SV_FIELD(ObjectRef, fridgeboxdoor2);
     SV_FIELD(ObjectRef, fridgebuttons);
     // The board's lamps: one lit per step of the code entered, all out when it is cleared.
+    SV_FIELD(ObjectRef, dlamp1);  SV_FIELD(ObjectRef, dlamp2);  SV_FIELD(ObjectRef, dlamp3);  SV_FIELD(ObjectRef, dlamp4);
+    SV_FIELD(ObjectRef, dlamp5);  SV_FIELD(ObjectRef, dlamp6);  SV_FIELD(ObjectRef, dlamp7);
     SV_FIELD(ObjectRef, frlamp1);  SV_FIELD(ObjectRef, frlamp2);  SV_FIELD(ObjectRef, frlamp3);  SV_FIELD(ObjectRef, frlamp4);
-    SV_FIELD(ObjectRef, frlamp5);
+    SV_FIELD(ObjectRef, frlamp5);  SV_FIELD(ObjectRef, frlamp6);
     SV_FIELD(ObjectRef, unlock7);
 
     // --- Bedroom ---

@@ -109,21 +109,22 @@ const GameManager::Area& GameManager::bathArea() {
             {"Pushsetpecker", when(selected(items::pecker), show(&G::holemini), hide(&G::pecker_item, &G::setpecker),
                                    clip(&G::peckerAnim, "peckerAnim"))},
         },
-        // The sink's duck lock: the family on the window shows the seven taps.
+        // The sink's duck lock: the family on the window shows the seven taps; its lamps light as
+        // they go in, as the fridge box's do.
         .sequences = {{
             .precondition = "Gotducklove",
             .press = &G::Keyboard,
-            .steps = {{"Pushyelsm", &G::dstep1, {logLine("step1 true")}},
-                      {"Pushyelsm", &G::dstep2, {logLine("step2 true")}},
-                      {"Pushblkbig", &G::dstep3, {logLine("step3 true")}},
-                      {"Pushyelbig", &G::dstep4, {logLine("step4 true")}},
-                      {"Pushblksm", &G::dstep5, {logLine("step5 true")}},
-                      {"Pushyelsm", &G::dstep6, {logLine("step6 true")}},
+            .steps = {{"Pushyelsm", &G::dstep1, {show(&G::dlamp1), logLine("step1 true")}},
+                      {"Pushyelsm", &G::dstep2, {show(&G::dlamp2), logLine("step2 true")}},
+                      {"Pushblkbig", &G::dstep3, {show(&G::dlamp3), logLine("step3 true")}},
+                      {"Pushyelbig", &G::dstep4, {show(&G::dlamp4), logLine("step4 true")}},
+                      {"Pushblksm", &G::dstep5, {show(&G::dlamp5), logLine("step5 true")}},
+                      {"Pushyelsm", &G::dstep6, {show(&G::dlamp6), logLine("step6 true")}},
                       {"Pushblksm", &G::dstep7,
-                       {opened("Gotducklock", look(show(&G::unlock4), hide(&G::sinklock))), play(&G::Unlock),
+                       {show(&G::dlamp7), opened("Gotducklock", look(show(&G::unlock4), hide(&G::sinklock))), play(&G::Unlock),
                         logLine("step7 true")}}},
             .resetButton = "Pushduckreset",
-            .cleared = {logLine("all false")},
+            .cleared = {logLine("all false"), hide(&G::dlamp1, &G::dlamp2, &G::dlamp3, &G::dlamp4, &G::dlamp5, &G::dlamp6, &G::dlamp7)},
         }},
     };
     return area;

@@ -78,10 +78,10 @@ const GameManager::Area& GameManager::streetArea() {
                    {"Pushdashbtn", &G::frstep4, {logLine("step4 true"), show(&G::frlamp4)}},
                    {"PushLbtn", &G::frstep5, {logLine("step5 true"), show(&G::frlamp5)}},
                    {"PushLbtn", &G::frstep6,
-                    {logLine("step6 true"), show(&G::unlock7), hide(&G::fridgebuttons), hide(&G::fridgeboxdoor1),
+                    {logLine("step6 true"), show(&G::frlamp6), show(&G::unlock7), hide(&G::fridgebuttons), hide(&G::fridgeboxdoor1),
                      show(&G::fridgeboxdoor2), useUp(items::paper)}}},
          .resetButton = "Pushfrrestbtn",
-         .cleared = {logLine("all false"), hide(&G::frlamp1, &G::frlamp2, &G::frlamp3, &G::frlamp4, &G::frlamp5)}},
+         .cleared = {logLine("all false"), hide(&G::frlamp1, &G::frlamp2, &G::frlamp3, &G::frlamp4, &G::frlamp5, &G::frlamp6)}},
     }};
     return area;
 }

@@ -38,6 +38,10 @@ protected:
             if (line.text.starts_with("step") || line.text == "all false") lines.push_back(line.text);
         return lines;
     }
+    // As the scene has them: the sink lock's lamps start out.
+    void lampsOff() {
+        for (int i = 1; i <= 7; ++i) w.object("dlamp" + std::to_string(i)).setActive(false);
+    }
     int stepsDone() {
         const auto& g = w.gm();
         const bool steps[] = {g.dstep1, g.dstep2, g.dstep3, g.dstep4, g.dstep5, g.dstep6, g.dstep7};
@@ -171,21 +175,25 @@ TEST_F(GameManagerBath, TheSeventhStepOpensTheSinkLockEveryTimeItIsEntered) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         prepare({"+unlock4", "-sinklock"});
+        lampsOff();
         for (std::size_t i = 0; i + 1 < kSolution.size(); ++i)
-            EXPECT_EQ(pressed(kSolution[i]), Events{"play:Keyboard"}) << i;
+            EXPECT_EQ(pressed(kSolution[i]), (Events{"play:Keyboard", "+dlamp" + std::to_string(i + 1)})) << i;
         const std::size_t from = log().count();
         const Events last = pressed(kSolution.back());
-        const Events opened = round == 0 ? Events{"play:Keyboard", "+unlock4", "-sinklock", "flag:Gotducklock", "play:Unlock"}
-                                         : Events{"play:Keyboard", "+unlock4", "-sinklock", "play:Unlock"};
+        const Events opened = round == 0 ? Events{"play:Keyboard", "+dlamp7", "+unlock4", "-sinklock", "flag:Gotducklock", "play:Unlock"}
+                                         : Events{"play:Keyboard", "+dlamp7", "+unlock4", "-sinklock", "play:Unlock"};
         EXPECT_EQ(last, opened);
         EXPECT_EQ(logAfter(from), std::vector<std::string>{"step7 true"});
-        EXPECT_EQ(pressed("Pushblksm"), Events{"play:Keyboard"}) << "a further tap resets";
+        EXPECT_EQ(pressed("Pushblksm"), (Events{"play:Keyboard", "-dlamp1", "-dlamp2", "-dlamp3", "-dlamp4", "-dlamp5", "-dlamp6",
+                                                "-dlamp7"}))
+            << "a further tap resets and the lamps go out";
         EXPECT_EQ(stepsDone(), 0);
         EXPECT_TRUE(w.visible("unlock4"));
     }
 }
 
 TEST_F(GameManagerBath, WithoutTheFamilyEveryDuckTapResets) {
+    lampsOff();
     for (const char* tap : {"Pushyelsm", "Pushblkbig", "Pushyelbig", "Pushblksm", "Pushduckreset"}) {
         SCOPED_TRACE(tap);
         const std::size_t from = log().count();

@@ -79,8 +79,10 @@ Game::Game(const Options& options, FrontEnd frontEnd, const AudioBackendFactory&
     saveNotice_ = std::make_unique<SaveNotice>(*runtime_, services_.save, services_.device, services_.log, sprites);
     session_ = std::make_unique<SessionKeeper>(services_.save, services_.log, services_.device.language(), options.scene,
                                                [&pictures = content_->pictures()](std::string_view name) { return pictures.find(name); });
+    // Leaving a scene for another (the menu's way back to the title) keeps it as a quit does.
     runtime_->setSceneHooks([this](Scene& scene) { session_->sceneBuilt(scene); },
-                            [this](Scene& scene) { session_->sceneStarted(scene); });
+                            [this](Scene& scene) { session_->sceneStarted(scene); },
+                            [this](Scene& scene) { keepSessionOf(scene); });
     content_->checkScenes(*runtime_, options.scene);
     runtime_->loadScene(options.scene);
 }
@@ -91,15 +93,16 @@ Game::~Game() {
 }
 
 void Game::keepSession() {
+    if (Scene* scene = runtime_->scene()) keepSessionOf(*scene);
+}
+
+void Game::keepSessionOf(Scene& scene) {
     // A sequence or clip under way ends as the player would have seen it end; one that never
     // ends is given a minute.
     constexpr int kMostFrames = 60 * 60;
-    double now = runtime_->time();
-    for (int frame = 0; frame < kMostFrames && runtime_->scene() && !runtime_->scene()->settled(); ++frame) {
-        now += 1.0 / 60.0;
-        runtime_->runFrame(now);
-    }
-    if (Scene* scene = runtime_->scene()) session_->keep(*scene);
+    if (!session_->keeps(scene)) return;
+    runtime_->settleScene(kMostFrames);
+    session_->keep(scene);
 }
 
 }  // namespace sv

@@ -34,7 +34,8 @@ public:
     void frame(double now) { runtime_->runFrame(now); }
     // The player is closing the game (the window's close, Ctrl+Q, the desktop ending the
     // session): what is under way finishes, then the scene is kept for the next start
-    // (see SessionKeeper.h). A game that is killed keeps nothing but its flags.
+    // (see SessionKeeper.h). Leaving the scene for another keeps it the same way. A game
+    // that is killed keeps nothing but its flags.
     void keepSession();
 
     Runtime& runtime() { return *runtime_; }
@@ -48,6 +49,8 @@ public:
     const Options& options() const { return options_; }
 
 private:
+    void keepSessionOf(Scene& scene);
+
     Options options_;
     GameServices services_;
     ClassRegistry registry_;

@@ -40,6 +40,8 @@ void Runtime::performSceneLoad(const std::string& name) {
         services_.log.error("Scene \"" + name + "\" could not be loaded: " + e.what());
         return;
     }
+    // Only once the next one is there: a scene that stays is not left.
+    if (scene_ && sceneLeaving_) sceneLeaving_(*scene_);
     start(std::move(next));
 }
 
@@ -92,6 +94,23 @@ void Runtime::runFrame(double now) {
     }
     for (const auto& work : betweenFrames_) work();
     ++frame_;
+}
+
+void Runtime::settleScene(int mostFrames) {
+    if (!scene_) return;
+    const double time = time_;
+    const std::uint64_t frame = frame_;
+    for (int i = 0; i < mostFrames && !scene_->settled(); ++i) {
+        time_ += 1.0 / 60.0;
+        ++frame_;
+        scene_->scheduler().setClock(time_, frame_);
+        scene_->runStarts();
+        scene_->runUpdates();
+        scene_->scheduler().resumeDue(time_, frame_);
+        scene_->advanceAnimations(time_);
+    }
+    time_ = time;
+    frame_ = frame;
 }
 
 namespace {

@@ -63,14 +63,21 @@ public:
     void requestSceneLoad(std::string name);
     Scene* scene() const { return scene_.get(); }
     const PhraseBreaks* phraseBreaks() const { return scenes_.phraseBreaks(); }
-    // Called with each scene as it is built, before it wakes, and once its first frame's
-    // onStart calls have run, before taps (what a kept session needs: the scene as content
-    // authored it, and the moment its start is done).
+    // Called with each scene as it is built, before it wakes, once its first frame's
+    // onStart calls have run, before taps, and as a requested load is about to replace it
+    // (what a kept session needs: the scene as content authored it, the moment its start is
+    // done, and the moment the player leaves it).
     using SceneHook = std::function<void(Scene&)>;
-    void setSceneHooks(SceneHook built, SceneHook started) {
+    void setSceneHooks(SceneHook built, SceneHook started, SceneHook leaving = {}) {
         sceneBuilt_ = std::move(built);
         sceneStarted_ = std::move(started);
+        sceneLeaving_ = std::move(leaving);
     }
+    // Runs the scene's own part of frames 1/60 s apart (starts, updates, sequences, clips),
+    // without taps, drawing, loads or services, until nothing is under way or `mostFrames`
+    // have run; the clock is put back after. What is under way ends as the player would
+    // have seen it end.
+    void settleScene(int mostFrames);
 
     // Overlays: trees of the services (ads, consent) drawn above the scene and hit first,
     // the last added on top. They outlive scene loads; their components get no lifecycle.
@@ -115,6 +122,7 @@ private:
     std::optional<std::string> pendingLoad_;
     SceneHook sceneBuilt_;
     SceneHook sceneStarted_;
+    SceneHook sceneLeaving_;
     bool sceneJustStarted_ = false;
     std::function<void()> draw_;
     std::vector<std::function<void()>> betweenFrames_;

@@ -178,8 +178,10 @@ void SessionKeeper::sceneBuilt(Scene& scene) {
     authored_ = std::move(authored);
 }
 
+bool SessionKeeper::keeps(const Scene& scene) const { return authored_ && authored_->scene == scene.name(); }
+
 void SessionKeeper::keep(Scene& scene) {
-    if (!authored_ || authored_->scene != scene.name()) return;
+    if (!keeps(scene)) return;
     const std::vector<SceneObject*> objects = objectsOf(scene);
     if (objects.size() != authored_->objects.size()) return log_.error("Session not kept: the scene grew objects of its own");
     json changed = json::array();

@@ -3,8 +3,8 @@
 // (views, the bar and its selection, what was placed, dials, puzzle state, open covers),
 // kept in Session.json beside the save and brought back the next time that scene starts.
 //
-// The progress flags stay the record of progress. A session is written only by a quit, and
-// taken (read and removed) at the next start of its scene, so a game killed later starts
+// The progress flags stay the record of progress. A session is written only by a quit or
+// by leaving the scene (the menu's way back to the title), and taken (read and removed) at the next start of its scene, so a game killed later starts
 // from the flags alone. It comes back only where it agrees with the save: the same flags,
 // the same language and the same content; otherwise it is dropped with a line in the log.
 // New game drops it with the save (SaveStore::deleteAll). A file that cannot be read as a
@@ -48,7 +48,9 @@ public:
     // Its first frame's starts have run: the kept session comes back if it agrees; the file
     // goes either way. Answers whether it came back.
     bool sceneStarted(Scene& scene);
-    // The game is being closed on `scene`: keeps what it shows now.
+    // Whether `scene` is one a session is kept for (built here, not the start scene).
+    bool keeps(const Scene& scene) const;
+    // The game is being closed on `scene`, or `scene` left for another: keeps what it shows now.
     void keep(Scene& scene);
 
     std::filesystem::path filePath() const;

@@ -44,11 +44,128 @@ Options playerOptions(const std::filesystem::path& saveDir) {
     return o;
 }
 
+// Where a player of either front end gets to: `P` presses what calls a handler, waits and
+// reads the game, as the window (clicks) or the driver (taps) does.
+template <class P>
+struct PlayerMoves {
+    P& p;
+    void play(const std::vector<std::string>& handlers) {
+        for (const std::string& h : handlers) p.press(h);
+    }
+    // An item of the bar tapped once, a moment after the last tap (not a double tap).
+    void select(const std::string& item) {
+        p.wait(0.5);
+        p.press(item);
+        p.wait(0.5);
+    }
+    // The cover of the hint page the book shows: its handler.
+    std::string coverShown() {
+        for (const TappableControl& c : tappableControls(p.game().runtime()))
+            for (const std::string& h : c.handlers)
+                if (h.starts_with("GameManager.Pushh") && h != "GameManager.Pushhintclose") return h;
+        return {};
+    }
+    // Into the house from a new game's opening: the tulip, the lighter and the bath key taken,
+    // the tulip placed on the dining table, the fridge lock's first wheel turned twice, a
+    // hint uncovered (its cover's name answered), the lighter in hand, the fridge lock's
+    // close-up open.
+    std::string intoTheHouse() {
+        play({"PushopenBtn", "PushopenBtn2"});
+        p.wait(2.2);
+        play({"Pushhowto", "Pushtotulip", "Pushvase1", "Pushitemclose", "PushBackto1"});
+        play({"Pushtoroom2", "Pushtofan1", "Pushnapkin", "Pushnapkinclose", "PushBackto2", "Pushtoroom3", "Pushtohandbag",
+              "Pushbaglock", "Pushhb1", "Pushhb1", "Pushhb1", "Pushhb2", "Pushhb2", "Pushhb2", "Pushhb2", "Pushhb2", "Pushhb3",
+              "Pushbaglockclose", "Pushbaglid1", "Pushgetlighter", "Pushitemclose", "PushBackto3"});
+        p.press("Pushtodining");
+        select("Tulipitem");
+        play({"Pushtodiningup", "Pushtulipblue", "PushBacktodining", "Pushtowindow2", "Pushgetbathkey", "Pushitemclose",
+              "PushBacktodining", "PushBacktokitchen", "Pushtofridge", "Pushfridgelock", "Pushf1", "Pushf1"});
+        p.press("PushhintBtn");
+        const std::string cover = coverShown();
+        EXPECT_FALSE(cover.empty());
+        if (cover.empty()) return {};
+        const std::string coverName = "h" + cover.substr(std::string("GameManager.Pushh").size());
+        p.press(cover);
+        EXPECT_FALSE(shown(coverName));
+        p.press("Pushhintclose");
+        select("Lighteritem");
+        return coverName;
+    }
+    SceneObject& object(const std::string& name) { return *p.game().runtime().scene()->find(name); }
+    bool shown(const std::string& name) { return object(name).activeInHierarchy(); }
+    // Shown by its own flag, whether or not its view is on screen.
+    bool placed(const std::string& name) { return object(name).activeSelf(); }
+    bool on(const std::string& toggle) { return object(toggle).template get<Toggle>()->isOn(); }
+    // What the driver's `state` answers: the views, the bar, the flags.
+    nlohmann::json state() { return nlohmann::json::parse(Driver::stateOf(p.game())); }
+    void expectLeftInTheHouse(const nlohmann::json& left) {
+        ASSERT_THAT(left["items"], UnorderedElementsAre("lighter_item", "bathkey_item")) << left.dump();
+        ASSERT_THAT(left["views"], ElementsAre("Roomfridge"));
+        ASSERT_TRUE(placed("tulipmini")) << "the tulip stands on the table";
+        ASSERT_TRUE(shown("fridgelockBig"));
+    }
+    // Back as `left`: the same view, bar, selection, placed tulip and uncovered hint; the
+    // dial stands at 2, so one more turn and the other wheels' turns open the lock (3, 5, 2).
+    void expectBackInTheHouse(const nlohmann::json& left, const std::string& coverName) {
+        const nlohmann::json back = state();
+        EXPECT_EQ(back["views"], left["views"]);
+        EXPECT_EQ(back["items"], left["items"]);
+        EXPECT_EQ(back["flags"], left["flags"]);
+        EXPECT_TRUE(on("lightertoggle")) << "the lighter is still in hand";
+        EXPECT_TRUE(placed("tulipmini"));
+        EXPECT_TRUE(shown("fridgelockBig"));
+        EXPECT_FALSE(shown("openPanel"));
+        play({"Pushf1", "Pushf2", "Pushf2", "Pushf2", "Pushf2", "Pushf2", "Pushf3", "Pushf3"});
+        EXPECT_TRUE(p.game().save().has("Gotfridgelock"));
+        p.press("Pushfridgelockclose");
+        p.press("PushhintBtn");
+        EXPECT_FALSE(shown(coverName)) << "the hint stays uncovered";
+        p.press("Pushhintclose");
+    }
+    // A new game's start: none of it.
+    void expectFresh() {
+        const nlohmann::json fresh = state();
+        EXPECT_THAT(fresh["views"], ElementsAre("Room1"));
+        EXPECT_TRUE(fresh["items"].empty()) << fresh.dump();
+        EXPECT_THAT(fresh["flags"], ElementsAre("Gotlemongamestart"));
+        EXPECT_FALSE(placed("tulipmini"));
+        EXPECT_TRUE(shown("openPanel"));
+    }
+};
+
+// The window, clicked as a person clicks it.
+struct WindowPlayer {
+    WindowSession& s;
+    Game& game() { return s.game(); }
+    void wait(double seconds) {
+        const double until = s.game().runtime().time() + seconds;
+        while (s.game().runtime().time() < until) s.step();
+    }
+    // A click on the control a tap reaches now that calls `handler`.
+    void press(const std::string& handler) {
+        for (const TappableControl& c : tappableControls(s.game().runtime()))
+            for (const std::string& h : c.handlers)
+                if (h == handler || h.ends_with("." + handler)) {
+                    test::clickAt(s, c.rect.centre());
+                    return;
+                }
+        ADD_FAILURE() << "nothing a tap reaches calls " << handler;
+    }
+};
+
+// The headless driver, tapping.
+struct DriverPlayer {
+    Driver& d;
+    Game& game() { return d.game(); }
+    void wait(double seconds) { d.wait(seconds); }
+    void press(const std::string& handler) { d.press(handler); }
+};
+
 class KeptSession : public test::OnDisplay {
 protected:
     std::unique_ptr<WindowSession> open() {
         auto session = std::make_unique<WindowSession>(playerOptions(dir_.path() / "save"), WindowConfig{});
-        runFor(*session, 1.0);
+        WindowPlayer{*session}.wait(1.0);
         return session;
     }
     // Closes the window as its close button does.
@@ -61,46 +178,10 @@ protected:
         EXPECT_FALSE(s->step());
         s.reset();
     }
-    static void runFor(WindowSession& s, double seconds) {
-        const double until = s.game().runtime().time() + seconds;
-        while (s.game().runtime().time() < until) s.step();
-    }
-    // A click on the control a tap reaches now that calls `handler`.
-    static void press(WindowSession& s, const std::string& handler) {
-        for (const TappableControl& c : tappableControls(s.game().runtime()))
-            for (const std::string& h : c.handlers)
-                if (h == handler || h.ends_with("." + handler)) {
-                    test::clickAt(s, c.rect.centre());
-                    return;
-                }
-        ADD_FAILURE() << "nothing a tap reaches calls " << handler;
-    }
-    static void play(WindowSession& s, const std::vector<std::string>& handlers) {
-        for (const std::string& h : handlers) press(s, h);
-    }
-    // An item of the bar tapped once, a moment after the last tap (not a double tap).
-    static void select(WindowSession& s, const std::string& item) {
-        runFor(s, 0.5);
-        press(s, item);
-        runFor(s, 0.5);
-    }
-    // The cover of the hint page the book shows: its handler.
-    static std::string coverShown(WindowSession& s) {
-        for (const TappableControl& c : tappableControls(s.game().runtime()))
-            for (const std::string& h : c.handlers)
-                if (h.starts_with("GameManager.Pushh") && h != "GameManager.Pushhintclose") return h;
-        return {};
-    }
-    static SceneObject& object(WindowSession& s, const char* name) { return *s.game().runtime().scene()->find(name); }
-    static bool shown(WindowSession& s, const char* name) { return object(s, name).activeInHierarchy(); }
-    // Shown by its own flag, whether or not its view is on screen.
-    static bool placed(WindowSession& s, const char* name) { return object(s, name).activeSelf(); }
-    static bool on(WindowSession& s, const char* toggle) { return object(s, toggle).get<Toggle>()->isOn(); }
-    // What the driver's `state` answers: the views, the bar, the flags.
-    static nlohmann::json state(WindowSession& s) { return nlohmann::json::parse(Driver::stateOf(s.game())); }
     static void loadWith(WindowSession& s, const char* button) {
-        press(s, button);
-        runFor(s, 6.5);
+        WindowPlayer player{s};
+        player.press(button);
+        player.wait(6.5);
         ASSERT_EQ(s.game().runtime().scene()->name(), "SUNNYVILLA");
     }
 
@@ -109,72 +190,80 @@ protected:
 };
 
 TEST_F(KeptSession, TheWindowsCloseKeepsWhereThePlayerLeftOffForContinueAndNewGameDropsIt) {
-    // Into the house: the tulip, the lighter and the bath key taken, the tulip placed on the
-    // dining table, the fridge lock's first wheel turned twice, a hint uncovered, the lighter
-    // in hand, the fridge lock's close-up open.
     auto s = open();
     loadWith(*s, "PushStartButton");
-    runFor(*s, 1.0);
-    play(*s, {"PushopenBtn", "PushopenBtn2"});
-    runFor(*s, 2.2);
-    play(*s, {"Pushhowto", "Pushtotulip", "Pushvase1", "Pushitemclose", "PushBackto1"});
-    play(*s, {"Pushtoroom2", "Pushtofan1", "Pushnapkin", "Pushnapkinclose", "PushBackto2", "Pushtoroom3", "Pushtohandbag",
-              "Pushbaglock", "Pushhb1", "Pushhb1", "Pushhb1", "Pushhb2", "Pushhb2", "Pushhb2", "Pushhb2", "Pushhb2", "Pushhb3",
-              "Pushbaglockclose", "Pushbaglid1", "Pushgetlighter", "Pushitemclose", "PushBackto3"});
-    press(*s, "Pushtodining");
-    select(*s, "Tulipitem");
-    play(*s, {"Pushtodiningup", "Pushtulipblue", "PushBacktodining", "Pushtowindow2", "Pushgetbathkey", "Pushitemclose",
-              "PushBacktodining", "PushBacktokitchen", "Pushtofridge", "Pushfridgelock", "Pushf1", "Pushf1"});
-    press(*s, "PushhintBtn");
-    const std::string cover = coverShown(*s);
-    ASSERT_FALSE(cover.empty());
-    const std::string coverName = "h" + cover.substr(std::string("GameManager.Pushh").size());
-    press(*s, cover);
-    ASSERT_FALSE(shown(*s, coverName.c_str()));
-    press(*s, "Pushhintclose");
-    select(*s, "Lighteritem");
-    const nlohmann::json left = state(*s);
-    ASSERT_THAT(left["items"], UnorderedElementsAre("lighter_item", "bathkey_item")) << left.dump();
-    ASSERT_THAT(left["views"], ElementsAre("Roomfridge"));
-    ASSERT_TRUE(placed(*s, "tulipmini")) << "the tulip stands on the table";
-    ASSERT_TRUE(shown(*s, "fridgelockBig"));
+    WindowPlayer{*s}.wait(1.0);
+    WindowPlayer player{*s};
+    PlayerMoves<WindowPlayer> moves{player};
+    const std::string coverName = moves.intoTheHouse();
+    ASSERT_FALSE(coverName.empty());
+    const nlohmann::json left = moves.state();
+    moves.expectLeftInTheHouse(left);
     closeWindow(s);
     ASSERT_TRUE(std::filesystem::exists(sessionFile()));
 
     // Continue: the same view, bar, selection, placed tulip, dial and uncovered hint.
     s = open();
-    EXPECT_TRUE(shown(*s, "Contbutton"));
+    WindowPlayer again{*s};
+    PlayerMoves<WindowPlayer> back{again};
+    EXPECT_TRUE(back.shown("Contbutton"));
     loadWith(*s, "PushContinueButton");
     EXPECT_FALSE(std::filesystem::exists(sessionFile())) << "taken: a game killed from now on starts from its flags";
-    const nlohmann::json back = state(*s);
-    EXPECT_EQ(back["views"], left["views"]);
-    EXPECT_EQ(back["items"], left["items"]);
-    EXPECT_EQ(back["flags"], left["flags"]);
-    EXPECT_TRUE(on(*s, "lightertoggle")) << "the lighter is still in hand";
-    EXPECT_TRUE(placed(*s, "tulipmini"));
-    EXPECT_TRUE(shown(*s, "fridgelockBig"));
-    EXPECT_FALSE(shown(*s, "openPanel"));
-    // The wheel stands at 2: one more turn and the other wheels' turns open the lock (3, 5, 2).
-    play(*s, {"Pushf1", "Pushf2", "Pushf2", "Pushf2", "Pushf2", "Pushf2", "Pushf3", "Pushf3"});
-    EXPECT_TRUE(s->game().save().has("Gotfridgelock"));
-    press(*s, "Pushfridgelockclose");
-    press(*s, "PushhintBtn");
-    EXPECT_FALSE(shown(*s, coverName.c_str())) << "the hint stays uncovered";
-    press(*s, "Pushhintclose");
+    back.expectBackInTheHouse(left, coverName);
     closeWindow(s);
     ASSERT_TRUE(std::filesystem::exists(sessionFile()));
 
     // New game: none of it.
     s = open();
-    press(*s, "PushStartButton");
+    WindowPlayer anew{*s};
+    anew.press("PushStartButton");
     loadWith(*s, "PushYesbtn");
     EXPECT_FALSE(std::filesystem::exists(sessionFile()));
-    const nlohmann::json fresh = state(*s);
-    EXPECT_THAT(fresh["views"], ElementsAre("Room1"));
-    EXPECT_TRUE(fresh["items"].empty()) << fresh.dump();
-    EXPECT_THAT(fresh["flags"], ElementsAre("Gotlemongamestart"));
-    EXPECT_FALSE(placed(*s, "tulipmini"));
-    EXPECT_TRUE(shown(*s, "openPanel"));
+    PlayerMoves<WindowPlayer>{anew}.expectFresh();
+}
+
+// The menu's way back to the title keeps the session as closing the window does, within one
+// run: Continue brings it back, with the menu as it was left; New game drops it.
+TEST(KeptSessionOverTheTitle, TheMenusWayToTheTitleKeepsWhereThePlayerLeftOffForContinueAndNewGameDropsIt) {
+    const test::TempDir dir;
+    const std::filesystem::path file = dir.path() / "save" / SessionKeeper::kFileName;
+    Driver d(playerOptions(dir.path() / "save"));
+    DriverPlayer player{d};
+    PlayerMoves<DriverPlayer> moves{player};
+    const auto toTheTitle = [&] {
+        d.press("PushsetBtn");
+        d.press("PushbackBtn");
+        d.wait(1.0);
+        ASSERT_EQ(d.sceneName(), "TitleScene");
+    };
+    const auto loadWith = [&](const char* button) {
+        d.press(button);
+        d.wait(6.5);
+        ASSERT_EQ(d.sceneName(), "SUNNYVILLA");
+    };
+    d.wait(1.0);
+    loadWith("PushStartButton");
+    d.wait(1.0);
+    const std::string coverName = moves.intoTheHouse();
+    ASSERT_FALSE(coverName.empty());
+    const nlohmann::json left = moves.state();
+    moves.expectLeftInTheHouse(left);
+    toTheTitle();
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    EXPECT_TRUE(d.visible("Contbutton"));
+    loadWith("PushContinueButton");
+    EXPECT_FALSE(std::filesystem::exists(file)) << "taken: a game killed from now on starts from its flags";
+    EXPECT_TRUE(moves.shown("menuPanel")) << "the menu is as it was left";
+    d.press("PushcloseBtn");
+    moves.expectBackInTheHouse(left, coverName);
+    toTheTitle();
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    d.press("PushStartButton");
+    loadWith("PushYesbtn");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    moves.expectFresh();
 }
 
 // The game headless in a process of its own, reading `script`; killed when it goes.

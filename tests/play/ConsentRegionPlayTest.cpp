@@ -165,7 +165,7 @@ TEST(ConsentRegion, AWithdrawalTakesTheAdsAwayAtOnceAndConsentGivenAgainBringsTh
         EXPECT_FALSE(adOnScreen(d)) << "over the title's loading and the main scene, at " << d.time() << " s";
     }
     ASSERT_EQ(d.sceneName(), "SUNNYVILLA");
-    d.press("Pushhowto");
+    d.press("PushcloseBtn");  // Continue brings the game back as it was left: the menu open
     d.background();
     d.foreground();
     d.wait(1);

@@ -127,7 +127,7 @@ void WindowSession::openHiddenWindow(int width, int height) {
 WindowSession::~WindowSession() {
     if (game_) {
         game_->runtime().setDrawHook({});
-        // However the window ends (its close, Ctrl+Q, SIGTERM or SIGINT), the player left it.
+        // However the window ends (its close, Ctrl+Q, SIGTERM, SIGINT or SIGHUP), the player left it.
         try {
             game_->keepSession();
         } catch (const std::exception& e) {
@@ -173,7 +173,7 @@ void WindowSession::drawIfChanged() {
 bool WindowSession::step() {
     SDL_Event event;
     while (!quit_ && SDL_PollEvent(&event)) handle(event);
-    if (quit_ || desktop_->quitRequested()) return false;
+    if (quit_ || desktop_->quitRequested() || hangUp_.hungUp()) return false;
     if (outputChanged_) fitOutput();
     const std::chrono::duration<double> now = std::chrono::steady_clock::now() - start_;
     drewThisFrame_ = false;

@@ -8,8 +8,8 @@
 // pointer is a hand over what a tap would reach (PointerCursor).
 // Focus: losing focus or being minimised reports AppState::Background once, regaining
 // focus while shown reports Foreground once.
-// Closing the window ends the session, and so do SIGINT and SIGTERM: SDL turns them into
-// the same quit event, so the loop ends, the game keeps where the player left it
+// Closing the window ends the session, and so do SIGINT and SIGTERM (SDL turns them into
+// the same quit event) and SIGHUP (HangUpWatch), so the loop ends, the game keeps where the player left it
 // (Game::keepSession) and everything is destroyed in order.
 // Drawing: SDL's software renderer unless SDL_RENDER_DRIVER names another; presenting asks
 // for vsync, and FramePacer holds frames to about 60 a second where vsync does not work.
@@ -29,6 +29,7 @@
 #include "app/FocusTracker.h"
 #include "app/FramePacer.h"
 #include "app/Gamepads.h"
+#include "app/HangUpWatch.h"
 #include "app/Game.h"
 #include "app/Letterbox.h"
 #include "app/PointerCursor.h"
@@ -124,6 +125,7 @@ private:
     Letterbox letterbox_;
     bool outputChanged_ = true;
     bool quit_ = false;
+    HangUpWatch hangUp_;
     FocusTracker focus_;
     FramePacer pacer_;
     RedrawPolicy redraw_;

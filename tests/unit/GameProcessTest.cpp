@@ -24,6 +24,7 @@
 
 #include "tests/support/World.h"
 #include "app/Driver.h"
+#include "app/WindowPlacement.h"
 #include "platform/save/SaveStore.h"
 
 extern char** environ;
@@ -270,9 +271,10 @@ TEST_F(GameWindowProcess, ExitAfterFramesEndsTheRunByItself) {
     EXPECT_NE(child.errorOutput().find("Window "), std::string::npos);
 }
 
-// The system's way to end a program is orderly: status 0 and the flags on disk intact.
-TEST_F(GameWindowProcess, SigtermAndSigintEndTheGameCleanlyAndKeepItsFlags) {
-    for (const int signal : {SIGTERM, SIGINT}) {
+// The system's way to end a program is orderly, a terminal closed under it too: status 0,
+// the flags on disk intact, and what only a quit keeps (the window's place) kept.
+TEST_F(GameWindowProcess, SigtermSigintAndSighupEndTheGameCleanlyAndKeepItsFlags) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         std::filesystem::create_directories(dir_.path() / "save");
         std::ofstream(dir_.path() / "save" / SaveStore::kFileName) << R"({"Gotalpha": true, "Gotbeta": true})";
@@ -285,6 +287,8 @@ TEST_F(GameWindowProcess, SigtermAndSigintEndTheGameCleanlyAndKeepItsFlags) {
         const SaveStore store(dir_.path() / "save", log);
         EXPECT_TRUE(store.has("Gotalpha") && store.has("Gotbeta")) << child.errorOutput();
         EXPECT_EQ(log.count(), 0u) << (log.count() ? log.lines().front().text : "");
+        EXPECT_TRUE(std::filesystem::exists(dir_.path() / "save" / kWindowPlacementFile)) << child.errorOutput();
+        std::filesystem::remove(dir_.path() / "save" / kWindowPlacementFile);
     }
 }
 

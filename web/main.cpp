@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "platform/audio/sdl/SdlMixerBackend.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
+#include "web/SoundAfterFirstFrame.h"
 #include "web/WebSpeech.h"
 
 namespace {
@@ -102,6 +104,7 @@ struct Page {
     sv::Options options;
     std::optional<sv::WindowSession> session;
     std::optional<sv::Driver> driver;
+    sv::SoundAfterFirstFrame* sound = nullptr;  // the session's, while it lives
     FrameTiming timing;
     int channelsFinished = 0;  // sounds the mixer has played to their end
     std::string answer;        // what the last call handed to the page
@@ -112,6 +115,14 @@ Page& page() {
     return thePage;
 }
 
+void endSession(Page& p) {
+    p.sound = nullptr;
+    p.session.reset();
+}
+
+// Frames shown before the page makes its sound: the title is on screen by then.
+constexpr std::uint64_t kFramesBeforeSound = 3;
+
 void frame() {
     Page& p = page();
     if (!p.session) {
@@ -119,12 +130,13 @@ void frame() {
         return;
     }
     try {
+        if (p.sound && p.session->framesShown() >= kFramesBeforeSound) p.sound->makeReady();
         const std::uint64_t drawnBefore = p.session->framesDrawn();
-        if (!p.session->step()) p.session.reset();
+        if (!p.session->step()) endSession(p);
         p.timing.afterFrame(p.session && p.session->framesDrawn() != drawnBefore);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sunnyvilla: %s\n", e.what());
-        p.session.reset();
+        endSession(p);
     }
 }
 
@@ -148,7 +160,7 @@ EMSCRIPTEN_KEEPALIVE const char* sv_drive(const char* line) {
     Page& p = page();
     try {
         if (!p.driver) {
-            p.session.reset();
+            endSession(p);
             p.driver.emplace(p.options);
         }
         return hand(p.driver->execute(line));
@@ -214,7 +226,13 @@ int main(int argc, char** argv) {
     openWebAudio(sv::ClipPcm::kSampleRate);
     try {
         sv::WindowConfig config;
-        config.audio = sv::openSdlMixerBackend;
+        config.audio = [](sv::Log& log) -> std::unique_ptr<sv::AudioBackend> {
+            auto mixer = sv::openSdlMixerBackend(log);
+            if (!mixer) return nullptr;
+            auto sound = std::make_unique<sv::SoundAfterFirstFrame>(std::move(mixer));
+            page().sound = sound.get();
+            return sound;
+        };
         config.desktop.voice = sv::openWebSpeech;
         p.session.emplace(p.options, config);
         // The window takes the canvas's size on the page (which the page's style sets) rather

@@ -53,20 +53,21 @@ function check(condition, what) {
   console.log(`ok: ${what}`);
 }
 
-// Loads the page and waits for its first drawn frame; answers the time from navigation.
+// Loads the page and waits for its first drawn frame; answers the time from navigation to the
+// first animation frame that finds it drawn.
 async function open(page, address) {
   const logs = [];
   page.on("console", (message) => logs.push(message.text()));
   page.on("pageerror", (error) => logs.push(`page error: ${error.message}`));
   await page.goto(address);
   try {
-    await page.waitForFunction(() => window.sunnyvilla && Module.calledRun && sunnyvilla.framesDrawn() > 0, null, { polling: "raf", timeout: 60000 });
+    const shown = await page.waitForFunction(() => window.sunnyvilla && Module.calledRun && sunnyvilla.framesDrawn() > 0 && performance.now(),
+      null, { polling: "raf", timeout: 60000 });
+    return { shownAt: await shown.jsonValue(), logs };
   } catch (error) {
     console.error(logs.join("\n"));
     throw error;
   }
-  const shownAt = await page.evaluate(() => performance.now());
-  return { shownAt, logs };
 }
 
 // Clicks (or with `touch`, taps) the control a handler is bound to, where the page shows it.

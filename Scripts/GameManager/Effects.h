@@ -127,6 +127,10 @@ public:
     // step waits for a condition and none holds. A spot that takes an item where every
     // condition asks for one; a door or lid that stays shut where some condition asks for
     // a flag (a key door opens with its key or its flag).
+    // Whether some step waits for an item selected in the bar: the tap uses an item.
+    bool testsItem() const {
+        return std::any_of(guards_.begin(), guards_.end(), [](const Condition<Owner>& guard) { return guard.testsItem; });
+    }
     enum class Refusal { None, Item, Shut };
     Refusal refusal(const Owner& owner) const {
         if (unguarded_ || guards_.empty()) return Refusal::None;

@@ -28,8 +28,10 @@ const GameManager::Area& GameManager::bedroomArea() {
 
         {"Pushloveboxlid", when(hasFlag("Gotlovelock"), show(&G::loveboxlid2), hide(&G::loveboxlid), play(&G::Soft))},
         {"Pushgetlove", hide(&G::getlove), show(&G::love_item, &G::loveBig), play(&G::Item)},
-        {"Pushsetslicer", when(selected(items::love), useUp(items::love), hide(&G::setslicer), clip(&G::sliceAnim, "sliceAnim"),
-                               play(&G::Soft), record("Gotsliced"))},
+        // The slicer takes the heart over its whole body, lid too, so a later run draws it as
+        // used, or its lid could not be reached.
+        {"Pushsetslicer", when(selected(items::love), useUp(items::love), opened("Gotsliced", look(hide(&G::setslicer))),
+                               clip(&G::sliceAnim, "sliceAnim"), play(&G::Soft))},
         {"Pushslicerlid", when(hasFlag("Gotsliced"), hide(&G::slicerlid), play(&G::Soft))},
         {"Pushgetslicedlove", hide(&G::slicedlove, &G::getslicedlove), show(&G::slicedlove_item, &G::slicedloveBig),
          play(&G::Item)},

@@ -95,7 +95,7 @@ TEST_F(Bedroom, TheLoveGoesThroughTheSlicerToTheWomanInTheRain) {
     fromBedroom();
 
     toSlicer();
-    EXPECT_THAT(listen("Pushslicerlid").audible, IsEmpty());
+    EXPECT_FALSE(reachable().contains("Pushslicerlid")) << "until it has sliced, the whole slicer takes the heart";
     EXPECT_THAT(listen("Pushsetslicer").audible, IsEmpty()) << "the love is in the bar but not selected";
     driver().tap("love_item");
     EXPECT_THAT(listen("Pushsetslicer").audible, ElementsAre("Soft"));

@@ -17,9 +17,12 @@ void NightTownPlay::enterNightTown() {
     walk({{"loveboxback", "Roombed"}, {"bedback", "Roombedhall"}});
     fromBedHall();
     toSlicer();
-    select("love");
-    press("Pushsetslicer");
-    driver().wait(1.5);
+    // A later run finds the heart sliced under the lid.
+    if (!driver().flag("Gotsliced")) {
+        select("love");
+        press("Pushsetslicer");
+        driver().wait(1.5);
+    }
     play({"Pushslicerlid", "Pushgetslicedlove", "Pushitemclose"});
     fromSlicer();
     toRain();

@@ -100,11 +100,12 @@ TEST_F(GameManagerBedroom, TheSlicerTakesOnlyTheSelectedLoveAndItsLidOpensAfter)
     EXPECT_EQ(pressed("Pushsetslicer"), Events{});
     EXPECT_EQ(pressed("Pushslicerlid"), Events{});
     w.press("Loveitem");
-    EXPECT_EQ(pressed("Pushsetslicer"), (Events{"-love_item", "-setslicer", "clip:sliceAnim:sliceAnim", "play:Soft", "flag:Gotsliced"}));
+    EXPECT_EQ(pressed("Pushsetslicer"), (Events{"-love_item", "-setslicer", "flag:Gotsliced", "clip:sliceAnim:sliceAnim", "play:Soft"}));
     EXPECT_EQ(pressed("Pushslicerlid"), (Events{"-slicerlid", "play:Soft"}));
     // After a restart the lid opens without slicing again.
     restart();
     EXPECT_TRUE(w.visible("slicerlid"));
+    EXPECT_FALSE(w.visible("setslicer")) << "the slicer is drawn as used, or it would cover its lid";
     EXPECT_EQ(pressed("Pushslicerlid"), (Events{"-slicerlid", "play:Soft"}));
 }
 

@@ -28,11 +28,11 @@ void Juice::AddHotsauce() { add(hotsauce); }
 void Juice::AddCilantro() { add(cilantro); }
 void Juice::AddLime() { add(lime); }
 
-// Every tap sounds; a tap while a portion is still going in adds nothing, and shows so.
+// Every tap sounds; a tap while a portion is still going in adds nothing, and shows the wait.
 void Juice::add(const Ingredient& ingredient) {
     Soft->play();
     if (isPlayingAnimation) {
-        refuseTap();
+        if (waitCue) waitCue->show();
         return;
     }
     if (portions() < maxItems) {

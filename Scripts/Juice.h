@@ -52,10 +52,12 @@ public:
     SV_FIELD(Integer, correctLimeCount, 2);
     SV_FIELD(Integer, correctHeartCount, 0);
     SV_FIELD(Integer, maxItems, 6);
-    // What the player sees of the mixture: one mark shown per portion in, and a refusal
-    // where a tap adds nothing (a portion still going in, the mixture full).
+    // What the player sees of the mixture: one mark shown per portion in, a refusal where a
+    // tap adds nothing to a full mixture, and a wait mark where a tap comes while a portion is
+    // still going in (it is not the wrong ingredient).
     SV_FIELD(ObjectArray, portionMarks, false);
     SV_FIELD(OptionalRef<SoundCue>, refusedCue);
+    SV_FIELD(OptionalRef<SoundCue>, waitCue);
 
     void AddHeart();
     void AddHotsauce();

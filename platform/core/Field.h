@@ -300,7 +300,7 @@ private:
 // The name of a clip of the sound library.
 class SoundClipName : public FieldBase {
 public:
-    SoundClipName(Component* owner, const char* name) : FieldBase(owner, name, true) {}
+    SoundClipName(Component* owner, const char* name, bool required = true) : FieldBase(owner, name, required) {}
     operator const std::string&() const { return value_; }
     const std::string& value() const { return value_; }
 

@@ -32,7 +32,7 @@ void SoundCue::onStart() { heard_ = services().audio.record().size(); }
 
 void SoundCue::onUpdate() {
     const auto& record = services().audio.record();
-    const bool played = std::any_of(record.begin() + static_cast<std::ptrdiff_t>(std::min(heard_, record.size())),
+    const bool played = !clip.value().empty() && std::any_of(record.begin() + static_cast<std::ptrdiff_t>(std::min(heard_, record.size())),
                                     record.end(), [&](const PlayRecord& p) { return !p.looped && p.clip == clip.value(); });
     heard_ = record.size();
     if (played) show();

@@ -8,6 +8,8 @@
 //
 //   "soundCue": [{"clip": "Locked", "mark": "lockedMark", "captionLine": "captionLine",
 //                 "en": "[Locked]", "ja": "［鍵がかかっている］"}, …]
+//
+// A cue without a clip shows only when code calls show().
 
 #include <cstddef>
 
@@ -18,7 +20,7 @@ namespace sv {
 
 class SoundCue : public Component {
 public:
-    SV_FIELD(SoundClipName, clip);
+    SV_FIELD(SoundClipName, clip, false);
     SV_FIELD(ObjectRef, mark, false, false);
     SV_FIELD(ObjectRef, captionLine, false, false);
     SV_FIELD(TextField, en, "");

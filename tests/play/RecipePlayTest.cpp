@@ -1,6 +1,7 @@
 // The dressing recipe at the sunset stall, tapped as a player taps it: mixtures right in
 // several orders and wrong by each count, checked against the log, the animations on the
-// counter and what is left after; a tap while a portion goes in; the dressing into the bar.
+// counter and what is left after; a tap while a portion goes in (a wait, not a refusal); the
+// dressing into the bar.
 
 #include "tests/play/StreetPlay.h"
 
@@ -65,6 +66,8 @@ TEST_F(Recipe, SixPortionsAreJudgedAndOnlyTheRecipeGivesTheDressing) {
         std::size_t seventh = logSize();
         EXPECT_THAT(listen("AddLime").audible, ElementsAre("Soft"));
         EXPECT_THAT(recipeLines(seventh), ElementsAre("Maximum item limit reached!"));
+        EXPECT_TRUE(driver().visible("refusedMark")) << "a full mixture refuses";
+        EXPECT_FALSE(driver().visible("waitMark"));
         if (m.right) {
             EXPECT_EQ(lines[3], "Correct recipe! Well done!");
             EXPECT_TRUE(driver().visible("Pancover"));
@@ -88,12 +91,15 @@ TEST_F(Recipe, SixPortionsAreJudgedAndOnlyTheRecipeGivesTheDressing) {
     }
 }
 
-TEST_F(Recipe, ATapWhileAPortionGoesInOnlySounds) {
+// Too soon is not wrong: the tap shows the wait mark, never the refusal's cross.
+TEST_F(Recipe, ATapWhileAPortionGoesInAddsNothingAndShowsTheWaitNotARefusal) {
     toStall();
     const std::size_t mark = logSize();
     driver().tap("recipeHotsauce");
     driver().wait(0.3);
     EXPECT_THAT(listen("AddCilantro").audible, ElementsAre("Soft"));
+    EXPECT_TRUE(driver().visible("waitMark"));
+    EXPECT_FALSE(driver().visible("refusedMark"));
     EXPECT_THAT(listen("AddHotsauce").audible, ElementsAre("Soft"));
     EXPECT_FALSE(driver().visible("recipeCilantroPiece"));
     driver().wait(1.0);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,11 +20,6 @@
 
 namespace sv {
 namespace {
-
-void forEachObject(const SceneObject& object, const std::function<void(const SceneObject&)>& visit) {
-    visit(object);
-    for (const auto& child : object.children()) forEachObject(*child, visit);
-}
 
 // What a line may not start with: closing marks, small kana, the long vowel mark and ん.
 constexpr std::string_view kNoLineStart[] = {
@@ -56,7 +50,7 @@ TEST_P(JapaneseLines, BreakBetweenPhrasesAndNeverBeforeAClosingMark) {
     painter.setPhraseBreaks(game.runtime().phraseBreaks());
 
     int wrapped = 0;
-    forEachObject(scene->root(), [&](const SceneObject& object) {
+    forEachInTree(scene->root(), [&](const SceneObject& object) {
         const Text* text = object.get<Text>();
         const auto* localize = object.get<game::LocalizeText>();
         if (!text || !localize || !hasJapanese(localize->localizedText().ja)) return;

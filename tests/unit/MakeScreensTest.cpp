@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <regex>
 #include <set>
@@ -35,11 +34,6 @@ std::set<std::string> shotNames() {
     return names;
 }
 
-void forEachObject(const SceneObject& object, const std::function<void(const SceneObject&)>& visit) {
-    visit(object);
-    for (const auto& child : object.children()) forEachObject(*child, visit);
-}
-
 bool isViewOrCloseUp(const std::string& name) {
     const bool view = name.size() > 4 && name.starts_with("Room");
     const bool closeUp = name.size() > 3 && name.ends_with("Big");
@@ -56,7 +50,7 @@ TEST(MakeScreens, DrawsEveryViewAndCloseUpOfTheMainScene) {
     Game game(options, FrontEnd::Headless);
     const std::unique_ptr<Scene> scene = game.content().build("SUNNYVILLA", game.runtime());
     std::vector<std::string> missing;
-    forEachObject(scene->root(), [&](const SceneObject& object) {
+    forEachInTree(scene->root(), [&](const SceneObject& object) {
         if (isViewOrCloseUp(object.name()) && !shots.contains(object.name())) missing.push_back(object.name());
     });
     EXPECT_EQ(missing, std::vector<std::string>{}) << "views and close-ups without a shot in scripts/make-screens";

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,11 +33,6 @@ bool drawsCircle(const Picture& picture) {
     return false;
 }
 
-void forEachObject(const SceneObject& object, const std::function<void(const SceneObject&)>& visit) {
-    visit(object);
-    for (const auto& child : object.children()) forEachObject(*child, visit);
-}
-
 class RoundShapes : public ::testing::TestWithParam<const char*> {
 protected:
     RoundShapes() {
@@ -55,7 +49,7 @@ protected:
 TEST_P(RoundShapes, ObjectsShowCirclesRound) {
     const std::unique_ptr<Scene> scene = game_->content().build(GetParam(), game_->runtime());
     int checked = 0;
-    forEachObject(scene->root(), [&](const SceneObject& object) {
+    forEachInTree(scene->root(), [&](const SceneObject& object) {
         const Image* image = object.get<Image>();
         const Picture* picture = image ? image->sprite.get() : nullptr;
         if (!picture || !drawsCircle(*picture)) return;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,11 +29,6 @@ std::vector<std::string> stringsOf(const SceneObject& object, const Text& text) 
     return {text.text.value()};
 }
 
-void forEachObject(const SceneObject& object, const std::function<void(const SceneObject&)>& visit) {
-    visit(object);
-    for (const auto& child : object.children()) forEachObject(*child, visit);
-}
-
 class TextFit : public ::testing::TestWithParam<const char*> {
 protected:
     static void SetUpTestSuite() { fonts_ = std::make_unique<Fonts>(); }
@@ -54,7 +48,7 @@ TEST_P(TextFit, EveryTextFitsItsBoxInBothLanguages) {
     Painter painter(target.paintTarget(), *fonts_);
     painter.setPhraseBreaks(game.runtime().phraseBreaks());
 
-    forEachObject(scene->root(), [&](const SceneObject& object) {
+    forEachInTree(scene->root(), [&](const SceneObject& object) {
         const Text* text = object.get<Text>();
         if (!text) return;
         const ScreenRect box = object.screenRect();

@@ -25,6 +25,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "tests/fixtures/RecordedReplay.h"
 #include "tests/play/WalkthroughCommands.h"
 #include "tests/support/OnDisplay.h"
 #include "tests/support/PadRoute.h"
@@ -219,24 +220,16 @@ TEST_F(GamepadWindow, ARecordedPadSessionReplaysHeadlessToTheSameState) {
         windowState = Driver::stateOf(session->game());
     }
     ASSERT_NE(windowState.find("Gotdemodoor"), std::string::npos) << windowState;
-    std::ifstream recording(*o.record);
-    std::stringstream script;
-    script << recording.rdbuf();
-    EXPECT_NE(script.str().find("\npad down\n"), std::string::npos) << script.str();
-    EXPECT_NE(script.str().find("\npad a\n"), std::string::npos);
+    const std::string script = testing::recordingOf(*o.record);
+    EXPECT_NE(script.find("\npad down\n"), std::string::npos) << script;
+    EXPECT_NE(script.find("\npad a\n"), std::string::npos);
 
-    Options replay = options("Demo");
-    replay.saveDir = dir_.path() / "replay";
-    Driver driver(replay);
-    std::istringstream in(script.str());
-    std::ostringstream answers;
-    ASSERT_EQ(runDriverScript(driver, in, answers, true, "session.txt"), 0) << answers.str();
-    auto withoutTime = [](const std::string& state) {
-        nlohmann::json j = nlohmann::json::parse(state);
-        j.erase("time");
-        return j;
-    };
-    EXPECT_EQ(withoutTime(driver.stateJson()), withoutTime(windowState));
+    Options replayed = options("Demo");
+    replayed.saveDir = dir_.path() / "replay";
+    Driver driver(replayed);
+    std::string answers;
+    ASSERT_EQ(testing::replay(driver, script, answers), 0) << answers;
+    EXPECT_EQ(testing::stateWithoutTime(driver.stateJson()), testing::stateWithoutTime(windowState));
 }
 
 // Plays the walkthrough with the pad: what each tap of it reaches, the ring steered there.

@@ -17,6 +17,7 @@
 #include "app/Driver.h"
 #include "app/WindowSession.h"
 #include "platform/ui/Image.h"
+#include "tests/fixtures/RecordedReplay.h"
 #include "tests/support/OnDisplay.h"
 #include "tests/support/World.h"
 
@@ -191,26 +192,18 @@ TEST_F(DesktopWindow, ARecordedSessionReplaysHeadlessToTheSameState) {
         windowState = Driver::stateOf(session->game());
         windowDial = session->game().runtime().scene()->find("dial")->get<Image>()->sprite.get()->name;
     }
-    std::ifstream recording(*o.record);
-    std::stringstream script;
-    script << recording.rdbuf();
-    EXPECT_THAT(script.str(), HasSubstr("click "));
-    EXPECT_THAT(script.str(), HasSubstr("key Tab\n"));
-    EXPECT_THAT(script.str(), HasSubstr("wait "));
+    const std::string script = testing::recordingOf(*o.record);
+    EXPECT_THAT(script, HasSubstr("click "));
+    EXPECT_THAT(script, HasSubstr("key Tab\n"));
+    EXPECT_THAT(script, HasSubstr("wait "));
 
-    Options replay = options();
-    replay.saveDir = dir_.path() / "replay";
-    Driver driver(replay);
-    std::istringstream in(script.str());
-    std::ostringstream answers;
-    ASSERT_EQ(runDriverScript(driver, in, answers, true, "session.txt"), 0) << answers.str();
+    Options replayed = options();
+    replayed.saveDir = dir_.path() / "replay";
+    Driver driver(replayed);
+    std::string answers;
+    ASSERT_EQ(testing::replay(driver, script, answers), 0) << answers;
 
-    auto withoutTime = [](const std::string& state) {
-        nlohmann::json j = nlohmann::json::parse(state);
-        j.erase("time");
-        return j;
-    };
-    EXPECT_EQ(withoutTime(driver.stateJson()), withoutTime(windowState));
+    EXPECT_EQ(testing::stateWithoutTime(driver.stateJson()), testing::stateWithoutTime(windowState));
     EXPECT_EQ(driver.object("dial").get<Image>()->sprite.get()->name, windowDial);
     // The recording runs on to the session's end, which comes after the state was read.
     EXPECT_GE(nlohmann::json::parse(driver.stateJson())["time"].get<double>(),

@@ -1,9 +1,11 @@
 #include "app/Game.h"
 
 #include <future>
+#include <new>
 #include <stdexcept>
 
 #include "Scripts/Registry.h"
+#include "platform/content/ContentError.h"
 #include "platform/core/Beside.h"
 #include "platform/core/Scene.h"
 
@@ -53,6 +55,23 @@ ServiceSettings settingsFor(const Options& options, FrontEnd frontEnd, const Aud
     return s;
 }
 
+// A content fault as it is; any other fault of the reading (out of memory, the file system's)
+// as one the player can read, not as what the standard library calls it.
+std::unique_ptr<ContentLibrary> readContent(const std::filesystem::path& dir, const ClassRegistry& registry) {
+    constexpr const char* kUnreadable = "the content could not be read: ";
+    try {
+        return std::make_unique<ContentLibrary>(dir, registry);
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw ContentUnreadable(std::string(kUnreadable) + "out of memory");
+    } catch (const std::exception& e) {
+        throw ContentUnreadable(kUnreadable + std::string(e.what()));
+    } catch (...) {
+        throw ContentUnreadable(std::string(kUnreadable) + "an unknown fault");
+    }
+}
+
 }  // namespace
 
 Game::Game(const Options& options, FrontEnd frontEnd, const AudioBackendFactory& audioBackend,
@@ -64,11 +83,11 @@ Game::Game(const Options& options, FrontEnd frontEnd, const AudioBackendFactory&
     const std::filesystem::path contentDir = contentDirectoryFor(options);
     if (meanwhile) {
         // Leaving early, the future waits for the reading to end; what it threw is dropped.
-        auto reading = std::async(kBeside, [&] { return std::make_unique<ContentLibrary>(contentDir, registry_); });
+        auto reading = std::async(kBeside, [&] { return readContent(contentDir, registry_); });
         meanwhile();
         content_ = reading.get();
     } else {
-        content_ = std::make_unique<ContentLibrary>(contentDir, registry_);
+        content_ = readContent(contentDir, registry_);
     }
     services_.audio.prepare(content_->sounds());
     runtime_ = std::make_unique<Runtime>(services_.services, *content_);

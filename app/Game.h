@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "app/GameServices.h"
 #include "app/SaveNotice.h"
@@ -18,12 +19,20 @@ namespace sv {
 
 enum class FrontEnd { Window, Headless };
 
+// The content could not be read for a fault not its own (out of memory, the file system's);
+// the message says so and names the fault.
+class ContentUnreadable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class Game {
 public:
-    // Throws ContentError when the content is malformed and std::runtime_error when the
-    // start scene cannot be built; nothing is left running then. The content is read on a
-    // thread of its own while `meanwhile` runs on this one (what the window sets up for
-    // itself); what `meanwhile` throws comes first.
+    // Throws ContentError when the content is malformed, ContentUnreadable when reading it
+    // failed otherwise (whichever thread it failed on), and std::runtime_error when the start
+    // scene cannot be built; nothing is left running then. The content is read on a thread
+    // of its own while `meanwhile` runs on this one (what the window sets up for itself);
+    // what `meanwhile` throws comes first.
     Game(const Options& options, FrontEnd frontEnd, const AudioBackendFactory& audioBackend = {},
          const std::function<void()>& meanwhile = {});
     Game(const Game&) = delete;

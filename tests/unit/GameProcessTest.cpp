@@ -256,6 +256,21 @@ TEST(GameProcess, WithoutADisplayItSaysSoInOneLineAndEndsWithStatus2) {
     EXPECT_NE(out.find("--headless"), std::string::npos) << out;
 }
 
+// Content whose reading fails for a fault not its own (here a link that leads to itself)
+// ends the program as malformed content does: one line saying so, and status 1.
+TEST(GameProcess, ContentThatCannotBeReadEndsTheRunInOneLineWithStatus1) {
+    const TempDir dir;
+    const std::filesystem::path content = dir.path() / "content";
+    std::filesystem::create_directories(content);
+    std::filesystem::create_symlink("loop", content / "loop");
+    Child child(game(dir, {"--headless", "--content", content.string()}));
+    const auto status = child.wait(20s);
+    EXPECT_TRUE(exitedWith(status, 1)) << describe(status) << "\n" << child.errorOutput();
+    const std::string& out = child.errorOutput();
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    EXPECT_EQ(out.rfind("sunnyvilla: the content could not be read: ", 0), 0u) << out;
+}
+
 class GameWindowProcess : public ::testing::Test {
 protected:
     void SetUp() override {

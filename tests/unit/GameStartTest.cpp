@@ -3,8 +3,10 @@
 
 #include "app/Game.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -58,6 +60,34 @@ TEST(GameStart, WhatTheCallersWorkThrowsComesFirst) {
         ADD_FAILURE() << "the content's error came first";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "no display");
+    }
+}
+
+// A content folder whose reading fails for a fault that is not the content's own: a link
+// that leads to itself, which the file system refuses to follow.
+std::filesystem::path contentTheFileSystemRefuses(const test::TempDir& dir) {
+    const std::filesystem::path content = dir.path() / "content";
+    std::filesystem::create_directories(content);
+    std::filesystem::create_symlink("loop", content / "loop");
+    return content;
+}
+
+// On the reading's own thread (a window's start) and on the caller's (headless) alike, the
+// fault reaches the caller as one that says the content could not be read, and why.
+TEST(GameStart, AFaultReadingTheContentOnAnyThreadEndsTheStartSayingSo) {
+    for (const bool beside : {true, false}) {
+        SCOPED_TRACE(beside ? "read beside the caller's work" : "read by the caller");
+        const test::TempDir dir;
+        Options o = demo(dir);
+        o.contentDir = contentTheFileSystemRefuses(dir);
+        try {
+            if (beside) Game(o, FrontEnd::Headless, {}, [] {});
+            else Game(o, FrontEnd::Headless);
+            ADD_FAILURE() << "the game started";
+        } catch (const ContentUnreadable& e) {
+            EXPECT_THAT(e.what(), ::testing::StartsWith("the content could not be read: "));
+            EXPECT_THAT(e.what(), ::testing::HasSubstr((o.contentDir / "loop").string()));
+        }
     }
 }
 

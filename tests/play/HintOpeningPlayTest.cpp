@@ -12,6 +12,7 @@
 
 #include "platform/ui/Text.h"
 #include "tests/play/PlaySession.h"
+#include "tests/play/WalkthroughCommands.h"
 
 namespace sv::test {
 namespace {
@@ -61,19 +62,13 @@ struct Line {
 
 // The walkthrough as played without restarts: its commands with the leg each stands in.
 std::vector<Line> walkthrough() {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(SV_WALKTHROUGH_DIR))
-        if (entry.path().extension() == ".script") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
     std::vector<Line> lines;
     std::string leg;
-    for (const auto& file : files) {
-        std::ifstream in(file);
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("# == ", 0) == 0) leg = line.substr(5);
-            if (line.empty() || line.front() == '#') continue;
-            lines.push_back({leg, line});
-        }
+    for (const WalkthroughLine& at : walkthroughLines()) {
+        const std::string& line = at.text;
+        if (line.rfind("# == ", 0) == 0) leg = line.substr(5);
+        if (line.empty() || line.front() == '#') continue;
+        lines.push_back({leg, line});
     }
     return lines;
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "tests/play/PlaySession.h"
+#include "tests/play/WalkthroughCommands.h"
 
 namespace sv::test {
 namespace {
@@ -35,14 +36,6 @@ struct ScriptLine {
     std::string command;  // empty at a restart point
     Road road = Road::Always;
 };
-
-std::vector<std::filesystem::path> walkthroughFiles() {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(SV_WALKTHROUGH_DIR))
-        if (entry.path().extension() == ".script") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 // A road of roads/, every line of it played only after restarts, at the leg that takes it.
 void takeRoad(std::vector<ScriptLine>& lines, const std::string& name, const std::string& leg) {
@@ -59,23 +52,24 @@ void takeRoad(std::vector<ScriptLine>& lines, const std::string& name, const std
 
 std::vector<ScriptLine> walkthrough() {
     std::vector<ScriptLine> lines;
-    for (const auto& path : walkthroughFiles()) {
-        std::ifstream in(path);
-        const std::string file = path.filename().string();
-        std::string leg = "(start)";
-        bool leftOut = false;
-        int number = 0;
-        for (std::string line; std::getline(in, line);) {
-            ++number;
-            if (line.empty()) leftOut = false;
-            if (line.rfind("# == ", 0) == 0) leg = line.substr(5);
-            if (line.rfind("# restart here", 0) == 0) lines.push_back({file, number, leg, ""});
-            if (line.rfind("# not after a restart", 0) == 0) leftOut = true;
-            if (line.rfind("#> ", 0) == 0) lines.push_back({file, number, leg, line.substr(3), Road::OnlyAfterRestarts});
-            if (line.rfind("#>> ", 0) == 0) takeRoad(lines, line.substr(4), leg);
-            if (line.empty() || line.front() == '#') continue;
-            lines.push_back({file, number, leg, line, leftOut ? Road::OnlyWithoutRestarts : Road::Always});
+    std::string file, leg;
+    bool leftOut = false;
+    for (const WalkthroughLine& at : walkthroughLines()) {
+        if (at.file != file) {
+            file = at.file;
+            leg = "(start)";
+            leftOut = false;
         }
+        const std::string& line = at.text;
+        const int number = at.number;
+        if (line.empty()) leftOut = false;
+        if (line.rfind("# == ", 0) == 0) leg = line.substr(5);
+        if (line.rfind("# restart here", 0) == 0) lines.push_back({file, number, leg, ""});
+        if (line.rfind("# not after a restart", 0) == 0) leftOut = true;
+        if (line.rfind("#> ", 0) == 0) lines.push_back({file, number, leg, line.substr(3), Road::OnlyAfterRestarts});
+        if (line.rfind("#>> ", 0) == 0) takeRoad(lines, line.substr(4), leg);
+        if (line.empty() || line.front() == '#') continue;
+        lines.push_back({file, number, leg, line, leftOut ? Road::OnlyWithoutRestarts : Road::Always});
     }
     return lines;
 }

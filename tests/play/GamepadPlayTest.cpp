@@ -4,7 +4,7 @@
 
 #include "tests/play/MainScenePlay.h"
 
-#include "platform/ui/Toggle.h"
+#include "tests/play/EntranceWithOneControl.h"
 #include "tests/support/PadRoute.h"
 
 namespace sv::play {
@@ -46,45 +46,30 @@ protected:
 };
 
 TEST_F(Gamepad, TheNapkinTheHandbagLockAndTheLighterWithThePadOnly) {
-    pad(PadButton::RightShoulder);
-    EXPECT_EQ(views(), std::vector<std::string>{"Room2"});
-    tapWithPad("r2sofa");
-    tapWithPad("napkin");
-    EXPECT_TRUE(driver().visible("napkinBig"));
-    EXPECT_TRUE(driver().flag("Gotnapkin"));
-    pad(PadButton::B);
-    EXPECT_FALSE(driver().visible("napkinBig"));
-    pad(PadButton::B);  // back from the sofa
-    EXPECT_EQ(views(), std::vector<std::string>{"Room2"});
-
-    pad(PadButton::RightShoulder);
-    tapWithPad("r3armchair");
-    tapWithPad("baglock");
-    ASSERT_TRUE(driver().visible("baglockBig"));
-    // The dials stand in a row: right goes from one to the next.
-    steerTo("hb1");
-    for (int i = 0; i < 3; ++i) pad(PadButton::A);
-    pad(PadButton::Right);
-    EXPECT_EQ(focusedName(), "hb2");
-    for (int i = 0; i < 5; ++i) pad(PadButton::A);
-    pad(PadButton::Right);
-    EXPECT_EQ(focusedName(), "hb3");
-    pad(PadButton::A);
-    EXPECT_TRUE(driver().flag("Gotbaglock"));
-    pad(PadButton::B);
-    EXPECT_FALSE(driver().visible("baglockBig"));
-
-    tapWithPad("baglid1");
-    tapWithPad("getlighter");
-    EXPECT_TRUE(driver().visible("lighter_item"));
-    pad(PadButton::B);
-    EXPECT_FALSE(driver().visible("lighterBig"));
-    // A selects the item; A twice within the double-tap interval is its close-up.
-    tapWithPad("lighter_item");
-    EXPECT_TRUE(driver().object("lightertoggle").get<Toggle>()->isOn());
-    driver().wait(0.1);
-    pad(PadButton::A);
-    EXPECT_TRUE(driver().visible("lighterBig"));
+    playNapkinHandbagAndLighter(driver(), {
+        .tapWith = [&](const std::string& name) { tapWithPad(name); },
+        .close = [&] { pad(PadButton::B); },
+        .nextView = [&] { pad(PadButton::RightShoulder); },
+        .leaveSofa = [&] { pad(PadButton::B); },
+        // The dials stand in a row: right goes from one to the next.
+        .turnHandbagDials =
+            [&] {
+                steerTo("hb1");
+                for (int i = 0; i < 3; ++i) pad(PadButton::A);
+                pad(PadButton::Right);
+                EXPECT_EQ(focusedName(), "hb2");
+                for (int i = 0; i < 5; ++i) pad(PadButton::A);
+                pad(PadButton::Right);
+                EXPECT_EQ(focusedName(), "hb3");
+                pad(PadButton::A);
+            },
+        // A selected the item; A twice within the double-tap interval is its close-up.
+        .doubleTapSelected =
+            [&] {
+                driver().wait(0.1);
+                pad(PadButton::A);
+            },
+    });
 }
 
 struct BackCase {

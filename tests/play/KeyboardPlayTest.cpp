@@ -3,7 +3,7 @@
 
 #include "tests/play/MainScenePlay.h"
 
-#include "platform/ui/Toggle.h"
+#include "tests/play/EntranceWithOneControl.h"
 
 namespace sv::play {
 namespace {
@@ -42,49 +42,32 @@ protected:
 };
 
 TEST_F(Keyboard, TheNapkinTheHandbagLockAndTheLighterWithKeysOnly) {
-    key(NavKey::Right);
-    EXPECT_EQ(views(), std::vector<std::string>{"Room2"});
-    tapWithKeys("r2sofa");
-    tapWithKeys("napkin");
-    EXPECT_TRUE(driver().visible("napkinBig"));
-    EXPECT_TRUE(driver().flag("Gotnapkin"));
-    key(NavKey::Escape);
-    EXPECT_FALSE(driver().visible("napkinBig"));
-
-    tapWithKeys("fan1back");
-    key(NavKey::Right);
-    EXPECT_EQ(views(), std::vector<std::string>{"Room3"});
-    tapWithKeys("r3armchair");
-    tapWithKeys("baglock");
-    ASSERT_TRUE(driver().visible("baglockBig"));
-    tabTo("hb1");
-    keys(NavKey::Enter, 3);
-    tabTo("hb2");
-    keys(NavKey::Space, 5);
-    tapWithKeys("hb3");
-    EXPECT_TRUE(driver().flag("Gotbaglock"));
-    key(NavKey::Escape);
-    EXPECT_FALSE(driver().visible("baglockBig"));
-
-    tapWithKeys("baglid1");
-    tapWithKeys("getlighter");
-    EXPECT_TRUE(driver().visible("lighter_item"));
-    EXPECT_TRUE(driver().visible("lighterBig"));
-    key(NavKey::Escape);
-    EXPECT_FALSE(driver().visible("lighterBig"));
-
-    // Enter selects the item; Shift+Enter is its double tap, the close-up.
-    tapWithKeys("lighter_item");
-    EXPECT_TRUE(driver().object("lightertoggle").get<Toggle>()->isOn());
-    key(NavKey::ShiftEnter);
-    EXPECT_TRUE(driver().visible("lighterBig"));
-    key(NavKey::Escape);
-    // A second Enter within the double-tap interval is a double tap too.
-    tabTo("lighter_item");
-    key(NavKey::Enter);
-    driver().wait(0.1);
-    key(NavKey::Enter);
-    EXPECT_TRUE(driver().visible("lighterBig"));
+    playNapkinHandbagAndLighter(driver(), {
+        .tapWith = [&](const std::string& name) { tapWithKeys(name); },
+        .close = [&] { key(NavKey::Escape); },
+        .nextView = [&] { key(NavKey::Right); },
+        .leaveSofa = [&] { tapWithKeys("fan1back"); },
+        .turnHandbagDials =
+            [&] {
+                tabTo("hb1");
+                keys(NavKey::Enter, 3);
+                tabTo("hb2");
+                keys(NavKey::Space, 5);
+                tapWithKeys("hb3");
+            },
+        // Enter selected the item; Shift+Enter is its double tap, the close-up, and so is a
+        // second Enter within the double-tap interval.
+        .doubleTapSelected =
+            [&] {
+                key(NavKey::ShiftEnter);
+                EXPECT_TRUE(driver().visible("lighterBig"));
+                key(NavKey::Escape);
+                tabTo("lighter_item");
+                key(NavKey::Enter);
+                driver().wait(0.1);
+                key(NavKey::Enter);
+            },
+    });
 }
 
 // Tab runs in reading order, the open close-up first, and comes round again.

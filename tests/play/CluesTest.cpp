@@ -200,6 +200,21 @@ TEST(SwitchBoardClue, TheArmShowsTheSwitchesThatOpenTheBoard) {
     EXPECT_EQ(readSymbols(game.drawn("armpitpattern"), looks), GameManagerTables::boardPattern());
 }
 
+// The arm's switches read at a glance: each is drawn at least as large as the board's own.
+TEST(SwitchBoardClue, TheArmDrawsItsSwitchesAsLargeAsTheBoards) {
+    Game game;
+    const ScreenRect board = game.object("switch1").screenRect();
+    const std::vector<const Picture*> looks = {game.pictureOf("on1"), game.pictureOf("off1")};
+    int switches = 0;
+    for (const auto& e : game.drawn("armpitpattern")) {
+        if (std::ranges::find(looks, e.picture) == looks.end()) continue;
+        ++switches;
+        EXPECT_GE(e.box.w, board.w - 1) << "a switch of the arm's pattern is narrower than the board's";
+        EXPECT_GE(e.box.h, board.h - 1) << "a switch of the arm's pattern is shorter than the board's";
+    }
+    EXPECT_EQ(switches, static_cast<int>(GameManagerTables::boardPattern().size()));
+}
+
 // --- The dressing: the poster's marks are the stall's ingredients ---
 
 TEST(RecipeClue, ThePosterCountsWhatTheStallWants) {

@@ -78,6 +78,14 @@ TEST_F(SwitchBoard, TheOpenedCabinetHoldsThePeckerAndOpensAgainAfterARelaunch) {
     EXPECT_FALSE(driver().visible("cabilock"));
     EXPECT_THAT(listen("Pushcabidoor1").audible, ElementsAre("Cabi"));
     EXPECT_EQ(reachable(), (Handlers{"Pushcabidoor2", "Pushgetpecker", "PushBackto1", "PushhintBtn", "PushsetBtn", "SetAllTogglesOff"}));
+    // It shuts on its doors only: a tap on what stands inside between them leaves it open.
+    const ScreenRect left = driver().object("cabidoor2Left").screenRect(), right = driver().object("cabidoor2Right").screenRect();
+    for (float y = left.y + 10; y < left.y + left.h; y += 60)
+        for (float x = left.x + left.w + 10; x < right.x; x += 60) {
+            if (driver().reachedAt({x, y}).ends_with("getpecker")) continue;
+            driver().click(x, y);
+            ASSERT_TRUE(driver().visible("cabidoor2")) << "a tap at " << x << ", " << y << " inside shut the cabinet";
+        }
     press("Pushgetpecker");
     press("Pushitemclose");
     EXPECT_THAT(listen("Pushcabidoor2").audible, IsEmpty());

@@ -39,6 +39,8 @@ void GoogleAds3::ShowAdMobReward() {
         return;
     }
     log().info("Rewarded ad not loaded");
+    // No video to watch now: the tap is turned away where it was made.
+    if (refusedCue) refusedCue->show();
 }
 
 // The reward's kind and amount don't matter: any reward opens the hint.

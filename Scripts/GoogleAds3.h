@@ -15,6 +15,7 @@ class GoogleAds3 : public Behaviour {
 public:
     SV_FIELD(ObjectRef, hintPanel);
     SV_FIELD(ObjectRef, hinttop);
+    SV_FIELD(OptionalRef<sv::SoundCue>, refusedCue);  // seen where no video can be watched now
 
     void LoadRewardedAd();
     void ShowAdMobReward();

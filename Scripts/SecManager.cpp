@@ -68,10 +68,12 @@ const SecManager::Rows& SecManager::stationRows() {
         {"Pushgetcherry", hide(&S::getcherry), show(&S::cherrytop), play(&S::Soft)},
         {"Pushgetmarble", hide(&S::getmarble), show(&S::marbletop), play(&S::Soft)},
         {"Pushgetstars", hide(&S::getstars), show(&S::startop), play(&S::Soft)},
-        {"Pusheatcream", stopClip(&S::scoopAnim), hide(&S::startop, &S::marbletop, &S::cherrytop, &S::icetop), show(&S::getscoop),
-         hide(&S::getcherry, &S::getmarble, &S::getstars), play(&S::Bite1)},
+        // The cone with the scoop still in its place has nothing to give back.
+        {"Pusheatcream", when(isHidden(&S::getscoop), stopClip(&S::scoopAnim), hide(&S::startop, &S::marbletop, &S::cherrytop,
+                                                                                   &S::icetop),
+                              show(&S::getscoop), hide(&S::getcherry, &S::getmarble, &S::getstars), play(&S::Bite1))},
 
-        {"Pushteahandle", hide(&S::teaglass1), show(&S::teaglass2)},
+        {"Pushteahandle", when(isShown(&S::teaglass1), hide(&S::teaglass1), show(&S::teaglass2))},
         {"Pushteaglass2", show(&S::teaglass1), hide(&S::teaglass2), play(&S::Gulp)},
 
         // Two of the six oysters are the crunchy kind.
@@ -196,8 +198,9 @@ void SecManager::Pushgetdonut() {
 void SecManager::Donutitem() { donuttoggle->setIsOn(true); }
 
 void SecManager::Pushgivedonut() {
+    // Without the donut she asks for it; asked again, she stops.
     if (!donutSelected()) {
-        perfcom->setActive(true);
+        perfcom->setActive(!perfcom->activeSelf());
         notthis->setActive(false);
         return;
     }
@@ -226,7 +229,12 @@ void SecManager::registerClass(sv::ClassRegistry& registry) {
         builder.handler(name, std::move(handler));
     };
     for (const Rows* rows : {&navigationRows(), &stationRows(), &donutRows()})
-        for (const Row<S>& row : *rows) add(row.handler, [&row](S& s) { row.effects.apply(s); });
+        for (const Row<S>& row : *rows)
+            add(row.handler, [&row](S& s) {
+                const bool refused = row.effects.refusal(s) != Effects<S>::Refusal::None;
+                row.effects.apply(s);
+                if (refused && s.refusedCue) s.refusedCue->show();
+            });
 
     for (const Method& method : methods()) add(method.handler, method.body);
 }

@@ -91,6 +91,8 @@ public:
     // taken is the perfect one. Cleared together, at scene start and after a refusal ---
     bool strawberryon = false, coconutson = false, bananaon = false, haveperfdonut = false;
     SV_FIELD(ComponentRef<Toggle>, donuttoggle);
+    // A tap a toy turns away (the full glass, the empty cone) shows the refusal's mark.
+    SV_FIELD(OptionalRef<sv::SoundCue>, refusedCue);
 
     // The last value given to SetMuteSFX, shared by every instance for the life of the
     // process. Nothing reads it back: a new scene's sources keep their authored setting.

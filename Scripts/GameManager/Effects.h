@@ -363,6 +363,12 @@ Condition<Owner> selected(ItemParts<Owner> item) {
     return {[item](const Owner& owner) { return isSelected(owner, item); }, true};
 }
 
+// An object is hidden by its own flag.
+template <class Owner>
+Condition<Owner> isHidden(ObjectRef Owner::* member) {
+    return {[member](const Owner& owner) { return !(owner.*member)->activeSelf(); }};
+}
+
 // Every one of several conditions holds.
 template <class Owner, class... More>
 Condition<Owner> allOf(Condition<Owner> first, More... more) {

@@ -351,6 +351,7 @@ public:
     SV_FIELD(ObjectRef, getcoin3);
     SV_FIELD(ComponentRef<ClipAnimation>, lemoncreamAnim);
     SV_FIELD(ObjectRef, creamcom);
+    SV_FIELD(ObjectRef, creamTray);  // out once the cat has given the cream
     SV_FIELD(ObjectRef, talkice);
     SV_FIELD(ObjectRef, creamy);
     SV_FIELD(ObjectRef, getcream);
@@ -717,6 +718,7 @@ private:
     void turnDial(Digits GameManager::* numbers, int buttonNo);
     bool codeMatches(const CombinationLock& lock) const;
     Task ClockTimer();
+    Task SlicerLidLifts();
     void HBBNumbers(int buttonNo);
     void FRRNumbers(int buttonNo);
     void FRBBNumbers(int buttonNo);

@@ -29,14 +29,20 @@ const GameManager::Area& GameManager::bedroomArea() {
         {"Pushloveboxlid", when(hasFlag("Gotlovelock"), show(&G::loveboxlid2), hide(&G::loveboxlid), play(&G::Soft))},
         {"Pushgetlove", hide(&G::getlove), show(&G::love_item, &G::loveBig), play(&G::Item)},
         // The slicer takes the heart over its whole body, lid too, so a later run draws it as
-        // used, or its lid could not be reached.
+        // used, or its lid could not be reached. The slice is seen at once: the lid lifts as
+        // the blade is done.
         {"Pushsetslicer", when(selected(items::love), useUp(items::love), opened("Gotsliced", look(hide(&G::setslicer))),
-                               clip(&G::sliceAnim, "sliceAnim"), play(&G::Soft))},
+                               clip(&G::sliceAnim, "sliceAnim"), play(&G::Soft), sequence(&G::SlicerLidLifts))},
         {"Pushslicerlid", when(hasFlag("Gotsliced"), hide(&G::slicerlid), play(&G::Soft))},
         {"Pushgetslicedlove", hide(&G::slicedlove, &G::getslicedlove), show(&G::slicedlove_item, &G::slicedloveBig),
          play(&G::Item)},
     }};
     return area;
+}
+
+Task GameManager::SlicerLidLifts() {
+    while (sliceAnim->isPlaying()) co_await wait(0);
+    slicerlid->setActive(false);
 }
 
 }  // namespace game

@@ -71,12 +71,12 @@ const GameManager::Area& GameManager::nighttownArea() {
                                 show(&G::dominolid2), play(&G::Unlock), record("Gotdomino"))},
 
         // The cream cat takes the coins once all three were ever picked up; until then it
-        // only talks.
+        // only talks, and a tap while it talks stops it. Its tray out, it has given the cream.
         {"Pushcreamcat",
-         firstOf(rule(allOf(condition<G>(hasFlag("Gotcoin1")), hasFlag("Gotcoin2"), hasFlag("Gotcoin3")),
+         firstOf(rule(allOf(isHidden(&G::creamTray), hasFlag("Gotcoin1"), hasFlag("Gotcoin2"), hasFlag("Gotcoin3")),
                       hide(&G::talkice, &G::creamcom, &G::coin1_item, &G::coin2_item, &G::coin3_item),
                       play(&G::Cutlery), clip(&G::lemoncreamAnim, "lemoncreamAnim")),
-                 otherwise(show(&G::creamcom)))},
+                 rule(isShown(&G::creamcom), hide(&G::creamcom)), otherwise(show(&G::creamcom)))},
         {"Pushcreamcom", hide(&G::creamcom)},
         {"Pusheatdump", play(&G::Bite1)},
         // With the cream in the machine the lever sprinkles it, also after a reload.

@@ -20,8 +20,8 @@ void GameManager::pressSequence(const ButtonSequence& sequence, std::string_view
         }
     }
     clearSequence(sequence);
-    // A press that does not count says so where it was made.
-    if (isStep) refusedCue->show();
+    // A press that does not count says so where it was made, as does a reset with nothing to clear.
+    if (isStep || done == 0) refusedCue->show();
 }
 
 void GameManager::clearSequence(const ButtonSequence& sequence) {

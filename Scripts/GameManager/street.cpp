@@ -11,6 +11,15 @@ const GameManager::Area& GameManager::streetArea() {
     const auto takesOut = [shuts](ObjectRef G::* inDeck, ObjectRef G::* exit, ObjectRef G::* tape) {
         return rule(isShown(inDeck), hide(inDeck, exit), show(tape), show(&G::sunsetin, &G::tosunset), shuts);
     };
+    // Each tape goes in over the one before it, which comes back to the bar.
+    const Rule<G> putsIn[] = {
+        rule(selected(items::puddle), useUp(items::puddle), show(&G::puddlein), hide(&G::sunsetin), hide(&G::tosunset),
+             show(&G::topuddle)),
+        rule(selected(items::nighttape), useUp(items::nighttape), when(isShown(&G::puddlein), show(&G::puddle_item)),
+             hide(&G::puddlein), show(&G::nightin), hide(&G::topuddle), show(&G::tonight)),
+        rule(selected(items::lemonparty), useUp(items::lemonparty), when(isShown(&G::nightin), show(&G::nighttape_item)),
+             hide(&G::nightin), show(&G::lemonin), hide(&G::tonight), show(&G::tolemonparty)),
+    };
     static const Area area = {.rows = {
         // Pushtostreet also brings the player back from the pole, the sunset, the rain and
         // the first night view.
@@ -45,24 +54,21 @@ const GameManager::Area& GameManager::streetArea() {
         // before it, so the tapes go in in the order sunset, puddle, night, lemon party. A tape
         // taken out comes back to the bar: with no tape in hand the open deck gives back the
         // tape it holds and shuts on the sunset's again, so no road closes for good.
-        {"Pushcassette1", show(&G::cassette2), hide(&G::cassette1), play(&G::Drop)},
+        // A tap on the shut deck with a tape in hand opens it and puts the tape in at once.
+        {"Pushcassette1", show(&G::cassette2), hide(&G::cassette1), play(&G::Drop), firstOf(putsIn[0], putsIn[1], putsIn[2])},
         {"Pushcassette2", play(&G::Drop),
-         firstOf(rule(selected(items::puddle), useUp(items::puddle), show(&G::puddlein), hide(&G::sunsetin),
-                      hide(&G::tosunset), show(&G::topuddle)),
-                 rule(selected(items::nighttape), useUp(items::nighttape), when(isShown(&G::puddlein), show(&G::puddle_item)),
-                      hide(&G::puddlein), show(&G::nightin), hide(&G::topuddle), show(&G::tonight)),
-                 rule(selected(items::lemonparty), useUp(items::lemonparty), when(isShown(&G::nightin), show(&G::nighttape_item)),
-                      hide(&G::nightin), show(&G::lemonin), hide(&G::tonight), show(&G::tolemonparty)),
+         firstOf(putsIn[0], putsIn[1], putsIn[2],
                  takesOut(&G::puddlein, &G::topuddle, &G::puddle_item),
                  takesOut(&G::nightin, &G::tonight, &G::nighttape_item),
                  takesOut(&G::lemonin, &G::tolemonparty, &G::lemonparty_item),
                  otherwise(shuts))},
 
-        // The woman in the rain wants the love sliced; her comments close on a tap.
+        // The woman in the rain wants the love sliced; her comments close on a tap, hers too.
         {"Pushwomanbig",
          firstOf(rule(selected(items::love), show(&G::morecom), hide(&G::lovecom)),
                  rule(selected(items::slicedlove), show(&G::womanbig2), hide(&G::womanbig1), useUp(items::slicedlove),
                       hide(&G::lovecom, &G::morecom)),
+                 rule(isShown(&G::lovecom), hide(&G::lovecom)),
                  otherwise(show(&G::lovecom), hide(&G::morecom)))},
         {"Pushlovecom", hide(&G::lovecom)},
         {"Pushmorecom", hide(&G::morecom)},

@@ -40,10 +40,33 @@ namespace {
 
 constexpr const char* kPhrasesFile = "japanese-phrases.json";
 
-// {"about": …, "phrases": {TEXT: [PHRASE, …], …}}, each text its phrases joined.
+// The words the segmenter keeps whole, which no break may fall inside.
+std::vector<std::string> readWholeWords(const Json& json, const std::string& file) {
+    std::vector<std::string> words;
+    const Json& list = memberOrNull(json, "whole");
+    if (list.is_null()) return words;
+    requireArray(list, file, "/whole");
+    for (const Json& word : list) {
+        if (!word.is_string() || word.get<std::string>().empty()) throw ContentError(file, "/whole", "a whole word must be a text");
+        words.push_back(word.get<std::string>());
+    }
+    return words;
+}
+
+// The whole word a break at byte `at` of `text` falls inside, if any.
+const std::string* wordSplitAt(const std::string& text, std::size_t at, const std::vector<std::string>& words) {
+    for (const std::string& word : words)
+        for (std::size_t start = text.find(word); start != std::string::npos; start = text.find(word, start + 1))
+            if (start < at && at < start + word.size()) return &word;
+    return nullptr;
+}
+
+// {"about": …, "whole": [WORD, …], "phrases": {TEXT: [PHRASE, …], …}}, each text its phrases
+// joined, and no phrase ending inside a whole word.
 PhraseBreaks readPhraseBreaks(const Json& json, const std::string& file) {
     requireObject(json, file, "");
-    rejectUnknownKeys(json, {"about", "phrases"}, file, "", "(expected \"about\" or \"phrases\")");
+    rejectUnknownKeys(json, {"about", "whole", "phrases"}, file, "", "(expected \"about\", \"whole\" or \"phrases\")");
+    const std::vector<std::string> whole = readWholeWords(json, file);
     const Json& phrases = requireObject(memberOrNull(json, "phrases"), file, "/phrases");
     PhraseBreaks breaks;
     for (const auto& [text, parts] : phrases.items()) {
@@ -58,6 +81,12 @@ PhraseBreaks readPhraseBreaks(const Json& json, const std::string& file) {
         }
         if (joined != text)
             throw ContentError(file, pointer, "the phrases do not make the text; run scripts/segment-japanese");
+        std::size_t at = 0;
+        for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+            at += list[i].size();
+            if (const std::string* word = wordSplitAt(text, at, whole))
+                throw ContentError(file, pointer, "the phrases split the word \"" + *word + "\"; run scripts/segment-japanese");
+        }
         breaks.add(list);
     }
     return breaks;

@@ -16,6 +16,8 @@ void Toggle::setIsOn(bool on) {
     onValueChanged.invoke();
 }
 
+bool Toggle::handlesTap() const { return !isOn_ || !group || group->allowSwitchOff; }
+
 void Toggle::onTap() {
     if (!group || !isOn_ || group->allowSwitchOff) setIsOn(!isOn_);
 }

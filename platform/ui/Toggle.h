@@ -27,7 +27,8 @@ public:
     bool interactable() const override { return interactable_; }
     void setInteractable(bool value) { interactable_ = value; }
     bool blocksTaps() const override { return true; }
-    bool handlesTap() const override { return true; }
+    // The toggle on in a group that keeps one on is what is shown: a tap has nothing to do there.
+    bool handlesTap() const override;
     std::vector<TapEvent> tapEvents() const override { return {{&onValueChanged, 1}}; }
     void onTap() override;
     void onBound() override;

@@ -51,13 +51,39 @@ for (const file of filesUnder(contentDir, '.json')) {
 for (const dir of sourceDirs)
   for (const file of filesUnder(dir, '.cpp')) literalsOf(readFileSync(file, 'utf8')).forEach((text) => texts.add(text));
 
+// Words BudouX's model splits (it takes ろう, wax, and 女の for phrases of their own), kept
+// whole; the file lists them, and the game's content check refuses phrases that split one.
+const wholeWords = ['ろうそく', '女の子'];
+
+// Whether a break at `at` falls inside one of the whole words of `text`.
+function splitsAWord(text, at) {
+  return wholeWords.some((word) => {
+    for (let start = text.indexOf(word); start >= 0; start = text.indexOf(word, start + 1))
+      if (start < at && at < start + word.length) return true;
+    return false;
+  });
+}
+
+// The phrases of one line, joined again where a break would split a whole word.
+function keepingWordsWhole(parts) {
+  const line = parts.join('');
+  const out = [];
+  let at = 0;
+  for (const part of parts) {
+    if (out.length > 0 && splitsAWord(line, at)) out[out.length - 1] += part;
+    else out.push(part);
+    at += part.length;
+  }
+  return out;
+}
+
 // Each line on its own: a newline always breaks, so no phrase runs across one.
 const parser = loadDefaultJapaneseParser();
 const phrases = {};
 for (const text of [...texts].filter((text) => japanese.test(text)).sort()) {
   const split = [];
   text.split('\n').forEach((line, index) => {
-    const parts = line === '' ? [] : parser.parse(line);
+    const parts = line === '' ? [] : keepingWordsWhole(parser.parse(line));
     if (index > 0) {
       if (split.length === 0 || parts.length === 0) split.push('\n');
       else split[split.length - 1] += '\n';
@@ -71,5 +97,6 @@ for (const text of [...texts].filter((text) => japanese.test(text)).sort()) {
 const about = 'Written by scripts/segment-japanese: where each Japanese text may break between lines. ' +
   'Do not edit; run the tool again after changing a Japanese text.';
 const lines = Object.entries(phrases).map(([text, parts]) => `    ${JSON.stringify(text)}: ${JSON.stringify(parts)}`);
-writeFileSync(outputFile, `{\n  "about": ${JSON.stringify(about)},\n  "phrases": {\n${lines.join(',\n')}\n  }\n}\n`);
+writeFileSync(outputFile, `{\n  "about": ${JSON.stringify(about)},\n  "whole": ${JSON.stringify(wholeWords)},\n` +
+  `  "phrases": {\n${lines.join(',\n')}\n  }\n}\n`);
 console.log(`${relative(root, outputFile)}: ${lines.length} Japanese texts`);

@@ -102,8 +102,11 @@ TEST_F(Bedroom, TheLoveGoesThroughTheSlicerToTheWomanInTheRain) {
     EXPECT_TRUE(driver().flag("Gotsliced"));
     EXPECT_FALSE(driver().visible("love_item"));
     EXPECT_TRUE(driver().visible("sliceAnimHeart")) << "the slicer cuts";
+    EXPECT_TRUE(driver().visible("slicerlid")) << "shut while the blade cuts";
     driver().wait(1.5);
-    EXPECT_THAT(listen("Pushslicerlid").audible, ElementsAre("Soft"));
+    EXPECT_FALSE(driver().visible("slicerlid")) << "the lid lifts by itself once the blade is done";
+    EXPECT_TRUE(driver().visible("slicedlove")) << "the slice is seen at once";
+    EXPECT_EQ(driver().reachedAt(driver().object("getslicedlove").screenRect().centre()), "Roomslicer/getslicedlove");
     EXPECT_THAT(listen("Pushgetslicedlove").audible, ElementsAre("Item"));
     press("Pushitemclose");
     fromSlicer();

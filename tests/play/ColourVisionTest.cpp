@@ -130,7 +130,7 @@ void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.name; }
 #define POOL "Pushtoroom2 Pushtofan2 Pushtobluedoor Pushbluedoor1 Pushtopoolhall "
 #define BEDROOM HALL "Pushtobedhall Pushbeddoor1 Pushtobedroom "
 #define RAIN "Pushtoroom2 Pushtofan3 Pushtostreet Pushtosunset Pushtoposter Pushgetpuddle Pushitemclose Puddleitem " \
-             "Pushtosunset Pushtostreet Pushcassette1 Pushcassette2 "
+             "Pushtosunset Pushtostreet Pushcassette1 "
 #define HEARTS {"love_heart_red", "love_heart_orange", "love_heart_yellow", "love_heart_green", "love_heart_blue"}
 
 const std::vector<ColourCase> kCases = {

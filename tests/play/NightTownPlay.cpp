@@ -17,13 +17,15 @@ void NightTownPlay::enterNightTown() {
     walk({{"loveboxback", "Roombed"}, {"bedback", "Roombedhall"}});
     fromBedHall();
     toSlicer();
-    // A later run finds the heart sliced under the lid.
+    // A later run finds the heart sliced under the lid; sliced now, the lid lifts by itself.
     if (!driver().flag("Gotsliced")) {
         select("love");
         press("Pushsetslicer");
         driver().wait(1.5);
+    } else {
+        press("Pushslicerlid");
     }
-    play({"Pushslicerlid", "Pushgetslicedlove", "Pushitemclose"});
+    play({"Pushgetslicedlove", "Pushitemclose"});
     fromSlicer();
     toRain();
     walk({{"rainbench", "Roomrainwoman"}});

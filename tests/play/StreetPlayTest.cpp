@@ -89,9 +89,10 @@ TEST_F(Street, ThePuddleTapeBeforeTheDressingLeavesTheWayBackToTheStall) {
     EXPECT_TRUE(driver().visible("dressing_item"));
     press("Pushitemclose");
     walk({{"stallback", "Roomsunset"}, {"sunsetback", "Roomstreet"}});
-    driver().tap("cassette1");
+    // With the tape in hand one tap on the shut deck puts it in again.
     takeInHand(driver(), "puddle_item");
-    driver().tap("cassette2");
+    driver().tap("cassette1");
+    EXPECT_FALSE(driver().visible("puddle_item"));
     EXPECT_FALSE(driver().visible("tosunset"));
     walk({{"topuddle", "Roompuddle"}, {"puddleback", "Roomstreet"}});
     fromStreet();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -16,9 +17,11 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
 #include "platform/render/FrameSummary.h"
 #include "platform/render/SceneRenderer.h"
 #include "tests/play/PlaySession.h"
+#include "tests/play/TapProbe.h"
 #include "tests/play/WalkthroughCommands.h"
 
 namespace sv::test {
@@ -26,6 +29,36 @@ namespace {
 
 // Controls that take a tap without answering it, by path, with why.
 const std::set<std::string> kDecorations = {};
+
+// Controls whose only answer is their press (and a sound): decorations, by path, with why.
+const std::map<std::string, std::string> kOnlyPressed = {
+    {"Roomdump/dumpsnack", "the rice ball by the bin is a toy that munches (heard, and captioned with captions on); "
+                           "eaten, it would still be drawn in the night town's own picture"},
+    // Left as they are for now: each answers in every other state.
+    {"inventory", "the bar beside the items puts the item in hand away; with none in hand it has nothing to do"},
+    {"inventory/fork_item", "in hand with its close-up open, a tap has nothing more to open"},
+    {"inventory/oyster_item", "in hand with its close-up open, a tap has nothing more to open"},
+};
+
+// Controls no place of the walkthrough, nor any tap from one, reaches, with why; each has a
+// test of its own.
+const std::map<std::string, std::string> kNotMetOnTheWay = {
+    {"hintPanel/hints1/hint1/hint1Prev", "the first hint page has no page before it"},
+    {"hintPanel/hints1/hint24/hint24Next", "the last hint page has no page after it"},
+    {"AttentionPanel/attentionCard/Attentionclose", "the no-connection notice comes only offline (TitleTest)"},
+    {"AttentionPanel/attentionCard/Nobtn", "the no-connection notice comes only offline (TitleTest)"},
+    {"AttentionPanel/attentionCard/Yesbtn", "the no-connection notice comes only offline (TitleTest)"},
+    {"menuPanel/privacyBtn", "shown only where consent is asked for (ConsentRegionPlayTest)"},
+    {"privacyOptionsBtn", "the title's, shown only where consent is asked for (ConsentRegionPlayTest)"},
+    {"Roomslicer/slicerlid", "shut over the slice only in a later run, the heart sliced in an earlier one; sliced now, it "
+                             "lifts by itself (GameManagerBedroom)"},
+    {"forkBig/forkBigClose", "the fork's close-up opens under the empty cup's, whose button shuts both"},
+    {"Roomrainwoman/morecom", "her answer to the whole heart, which the walkthrough slices before it meets her "
+                              "(GameManagerStreet)"},
+};
+
+// How long after a tap its answer may take to show (a door's clip, a mark after a wait).
+constexpr double kLongestAnswer = 1.0;
 
 FrameSummary summaryOf(const Runtime& runtime, bool withPress = true) {
     FrameSummary summary;
@@ -93,6 +126,112 @@ TEST_P(TapAnswers, EveryTappableControlOfBothScenesShowsItsPress) {
     RecordProperty("controls", checker.checked());
     EXPECT_GT(checker.places(), 100u);
     EXPECT_GT(checker.checked(), 500);
+}
+
+// Taps every control of every place it is given, each from the same state, and goes on
+// into what a tap opens where that shows controls no place has shown yet (the menu, a hint
+// page, a station off the walkthrough's road).
+class TapExplorer {
+public:
+    explicit TapExplorer(const std::string& language) : probe_(language) {}
+
+    void explore(const Place& start, const std::vector<std::string>& controls, const std::string& where) {
+        std::vector<Step> todo{{start, controls, where}};
+        while (!todo.empty()) {
+            Step step = std::move(todo.back());
+            todo.pop_back();
+            if (!seen_.insert(step.place.fingerprint()).second) continue;
+            for (const std::string& path : step.controls) {
+                if (kOnlyPressed.contains(path)) continue;
+                ++taps_;
+                met_.insert(path);
+                TapAnswer answer = probe_.tap(step.place, path, kLongestAnswer,
+                                              [this](const std::vector<std::string>& controls) { return showsNew(controls); });
+                if (answer.dead) dead_.try_emplace(path, *answer.dead + ", " + step.where);
+                if (!answer.after || !showsNew(answer.tappableAfter)) continue;
+                promised_.insert(answer.tappableAfter.begin(), answer.tappableAfter.end());
+                todo.push_back({std::move(*answer.after), std::move(answer.tappableAfter), step.where + ", then " + path});
+            }
+        }
+    }
+
+    const std::set<std::string>& met() const { return met_; }
+    const std::map<std::string, std::string>& dead() const { return dead_; }
+    std::size_t places() const { return seen_.size(); }
+    int taps() const { return taps_; }
+
+private:
+    struct Step {
+        Place place;
+        std::vector<std::string> controls;
+        std::string where;
+    };
+    bool showsNew(const std::vector<std::string>& controls) const {
+        return std::any_of(controls.begin(), controls.end(),
+                           [&](const std::string& path) { return !met_.contains(path) && !promised_.contains(path); });
+    }
+
+    TapProbe probe_;
+    std::set<std::string> seen_;      // places' fingerprints
+    std::set<std::string> met_;       // controls tapped somewhere
+    std::set<std::string> promised_;  // controls of places still to explore
+    std::map<std::string, std::string> dead_;  // control → why and where, the first time
+    int taps_ = 0;
+};
+
+// The controls of a scene a tap can reach, by path: a control of no size (an item's toggle,
+// which its icon's button turns) takes no tap.
+std::set<std::string> controlsOf(Driver& d) {
+    std::set<std::string> out;
+    forEachInTree(d.game().runtime().scene()->root(), [&](SceneObject& o) {
+        const Vec2 size = o.size();
+        for (const auto& c : o.components())
+            if (c->handlesTap() && size.x > 0 && size.y > 0) out.insert(o.path());
+    });
+    return out;
+}
+
+// Every control of both scenes, at every place the walkthrough stops at (from the fresh save
+// on) and every place a tap there opens, changes what is drawn when tapped from there: a
+// view, a look, a line, a mark. Each is tapped from the same state in a copy of the game, so
+// one tap cannot hide another's; and every control is met somewhere.
+TEST_P(TapAnswers, EveryTapFromEveryPlaceChangesThePicture) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Some seven thousand taps, each in a scene built anew: game logic the plain build tries,
+    // past the sanitizer's time limit.
+    GTEST_SKIP() << "tried in the plain build";
+#endif
+    PlaySession session({}, GetParam());
+    Driver& d = session.launch("TitleScene");
+    TapExplorer explorer(GetParam());
+    std::set<std::string> controls = controlsOf(d);
+    bool mainSceneSeen = false;
+    // A player stops to look after a tap: what it started ends first. Not before an
+    // expectation, which reads the command before it.
+    auto exploreHere = [&](const std::string& where) {
+        settle(d, 10);
+        if (const auto place = placeOf(d)) explorer.explore(*place, sceneControls(d), where);
+    };
+    std::string last = "at the title";
+    for (const std::string& command : walkthroughCommands()) {
+        if (adShowing(d)) d.execute("press ads.close");
+        if (!command.starts_with("expect")) exploreHere(last);
+        const std::string answer = d.execute(command);
+        ASSERT_EQ(answer.rfind("ok", 0), 0u) << command << ": " << answer;
+        if (d.sceneName() == "SUNNYVILLA" && !mainSceneSeen) {
+            controls.merge(controlsOf(d));
+            mainSceneSeen = true;
+        }
+        last = "after " + command;
+    }
+    exploreHere(last);
+    for (const auto& [path, why] : explorer.dead()) ADD_FAILURE() << path << ": " << why;
+    for (const std::string& path : controls)
+        EXPECT_TRUE(explorer.met().contains(path) || kOnlyPressed.contains(path) || kNotMetOnTheWay.contains(path))
+            << path << " is never tappable on the way";
+    for (const auto& [path, why] : kNotMetOnTheWay) EXPECT_FALSE(explorer.met().contains(path)) << path << " is met now: " << why;
+    RecordProperty("places", static_cast<int>(explorer.places()));
+    RecordProperty("taps", explorer.taps());
 }
 
 // The sounds that tell the player something: a door locked, a refusal, a lock opened, a dial

@@ -141,12 +141,16 @@ TEST_F(GameManagerNightTown, TheCatTakesTheCoinsOnlyOnceAllThreeWereEverPickedUp
     w.press("Pushgetcoin3");
     w.object("creamcom").setActive(true);
     w.object("talkice").setActive(true);
+    w.object("creamTray").setActive(false);  // as the scene has it: the cream not given yet
     w.events().clear();
     EXPECT_EQ(w.pressed("Pushcreamcat"), takes) << "nothing selected: the flags count, not the bar";
+    w.object("creamTray").setActive(true);  // what its clip does
+    EXPECT_EQ(w.pressed("Pushcreamcat"), talks) << "the cream given, it talks again";
 
     // After a reload the flags alone satisfy the cat, with no coin in the bar.
     w.restart();
     w.object("creamcom").setActive(true);
+    w.object("creamTray").setActive(false);
     w.events().clear();
     EXPECT_EQ(w.pressed("Pushcreamcat"), (Events{"-talkice", "-creamcom", "play:Cutlery", "clip:lemoncreamAnim:lemoncreamAnim"}));
 }

@@ -112,9 +112,14 @@ TEST_F(GameManagerStreet, EachTapeInTheDeckGivesItsOneExit) {
     EXPECT_EQ(pressed("Pushcassette2"), (Events{"play:Drop", "-lemonin", "-tolemonparty", "+lemonparty_item", "+sunsetin",
                                                 "+tosunset", "-cassette2", "+cassette1"}));
     EXPECT_EQ(exitsShown(), (std::vector<std::string>{"tosunset"}));
-    EXPECT_EQ(pressed("Pushcassette1"), (Events{"+cassette2", "-cassette1", "play:Drop"}));
     w.press("Tulipitem");
+    EXPECT_EQ(pressed("Pushcassette1"), (Events{"+cassette2", "-cassette1", "play:Drop"})) << "no tape in hand: it opens";
     EXPECT_EQ(pressed("Pushcassette2"), (Events{"play:Drop", "-cassette2", "+cassette1"}));
+    // With a tape in hand one tap on the shut deck opens it and puts the tape in.
+    holding("puddle_item", "Puddleitem");
+    EXPECT_EQ(pressed("Pushcassette1"),
+              (Events{"+cassette2", "-cassette1", "play:Drop", "-puddle_item", "+puddlein", "-sunsetin", "-tosunset", "+topuddle"}));
+    EXPECT_EQ(exitsShown(), (std::vector<std::string>{"topuddle"}));
 }
 
 // A tape that the next one replaces comes back to the bar, and so does the one the deck gives

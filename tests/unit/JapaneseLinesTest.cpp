@@ -28,7 +28,7 @@ constexpr std::string_view kNoLineStart[] = {
 
 // Words a player saw split across two lines.
 constexpr std::string_view kWholeWords[] = {"ラブレター", "ティールーム", "レモンティー", "ワックス",
-                                            "刺しゅう", "して", "ごめんね", "ません。"};
+                                            "刺しゅう", "して", "ごめんね", "ません。", "ろうそく", "女の子"};
 
 class JapaneseLines : public ::testing::TestWithParam<const char*> {
 protected:

@@ -5,24 +5,18 @@
 // room), or a close-up of a lock opened in the room under it, stays drawn as it is, without
 // the rule that changes it having to know of the other view.
 
-#include "platform/core/Component.h"
 #include "platform/core/Field.h"
+#include "platform/ui/Follower.h"
 
 namespace sv {
 
-class ActiveMirror : public Component {
+class ActiveMirror : public Follower {
 public:
     SV_FIELD(ObjectRef, source);
     SV_FIELD(ObjectRef, target, false, false);
     SV_FIELD(ObjectRef, opposite, false, false);
 
-    void follow();
-
-protected:
-    void onStart() override { follow(); }
-    void onEnable() override { follow(); }
-    void onUpdate() override { follow(); }
-    bool wantsUpdate() const override { return true; }
+    void follow() override;
 };
 
 }  // namespace sv
